@@ -1,0 +1,10 @@
+#pragma once
+
+// The 100-frame starburst after a rock strike.
+class Explosion {
+public:
+    void draw() const;
+
+    float t;     // ray length and clock: 0 at the strike, +0.05 a frame
+    float x, y;  // blast centre
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+constexpr int kTrailLength = 50;
+
+// The shot in flight. Steps return one of these.
+constexpr int kShellFlying = 1;
+constexpr int kShellHitRock = 0;
+constexpr int kShellSank = -1;
+
+class Shell {
+public:
+    // Moves, records the trail, tests rock, trees and ocean, applies gravity.
+    int step();
+
+    float trail[kTrailLength][2];  // newest first; (0, 0) is an empty slot
+    float x, y;                    // position
+    float vx, vy;                  // planet units per frame
+};

@@ -1,0 +1,107 @@
+#include "shell/Frame.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+
+#include <cmath>
+
+#include "combat/Team.h"
+#include "shell/World.h"
+#include "world/Clouds.h"
+#include "world/OceanRim.h"
+#include "world/Sky.h"
+#include "world/TriangleSet.h"
+
+namespace {
+
+constexpr float kAimStep = 0.03f;         // radians per frame an arrow is held
+constexpr float kAimRange = 1.0995574f;   // 63 degrees either side of outward
+constexpr float kChargeStep = 0.001f;     // shot power per frame Return is held
+constexpr float kMaxShotPower = 0.11f;
+constexpr float kSpringPull = 0.02f;      // camera spring stiffness, per degree
+constexpr float kSpinDamping = 0.8f;
+constexpr float kSpinToAngle = 0.4f;
+constexpr float kZoomStep = 0.05f;        // radians per frame a button is held
+constexpr float kMaxZoom = 1.5707964f;    // pi/2 as a float
+constexpr int kPointerCentre = 500;
+constexpr Uint32 kFrameSleepMs = 8;
+
+// Places the scene plane in front of the eye, the planet centre one unit
+// below the line of sight, rolled so that planet angle cameraAngle is on top.
+void setSceneTransform() {
+    glLoadIdentity();
+    glTranslatef(0, -1, float(std::sin(double(world.cameraZoom)) * -0.5f - 0.6f));
+    glRotatef(world.cameraAngle, 0, 0, 1);
+}
+
+void applyControls() {
+    if (world.leftHeld) turnAim(-kAimStep);
+    if (world.rightHeld) turnAim(kAimStep);
+
+    if (world.fireHeld) world.shotPower = world.shotPower + double(kChargeStep);
+    if (world.shotPower > kMaxShotPower) world.shotPower = kMaxShotPower;
+    if (!world.fireHeld && world.shotPower != 0) {
+        world.team->fire(world.shotPower);
+        world.shotPower = 0;  // a refused shot loses its charge too
+    }
+}
+
+// An overdamped spring: the view never overshoots its target roll.
+void moveCamera() {
+    world.cameraSpin = (world.cameraSpin - (double(world.cameraAngle) - world.cameraTarget) * kSpringPull) *
+                       kSpinDamping;
+    world.cameraAngle = world.cameraAngle + double(world.cameraSpin) * kSpinToAngle;
+
+    if (world.mouseButtons & SDL_BUTTON_RMASK) world.cameraZoom = world.cameraZoom + double(kZoomStep);
+    if (world.mouseButtons & SDL_BUTTON_LMASK) world.cameraZoom = world.cameraZoom - double(kZoomStep);
+    if (world.cameraZoom < -kMaxZoom)
+        world.cameraZoom = -kMaxZoom;
+    else if (world.cameraZoom > kMaxZoom)
+        world.cameraZoom = kMaxZoom;
+}
+
+}  // namespace
+
+void runFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    setSceneTransform();
+    drawSky();
+    drawRim();
+    world.team->frame();
+    drawTriangleSets();
+    drawClouds();
+
+    glLoadIdentity();
+    glTranslatef(0, 0, -0.5f);  // the overlay plane
+    if (world.shotPower != 0) drawPowerBar(float(double(world.shotPower) * 10));
+
+    SDL_GL_SwapBuffers();
+
+    applyControls();
+    moveCamera();
+    SDL_WarpMouse(kPointerCentre, kPointerCentre);
+    SDL_Delay(kFrameSleepMs);
+}
+
+void drawPowerBar(float level) {
+    if (world.team->shotInFlight) return;
+    const float right = float(double(level) - 0.8f);
+    glBegin(GL_QUADS);
+    glColor3f(1, 1, 0);
+    glVertex2f(-0.8f, 0.6f);
+    glVertex2f(-0.8f, 0.55f);
+    glColor3f(level, 0, 0);
+    glVertex2f(right, 0.55f);
+    glVertex2f(right, 0.6f);
+    glEnd();
+}
+
+void turnAim(float delta) {
+    Unit &unit = world.team->units[world.team->currentUnit];
+    float a = double(unit.aimAngle) + delta;
+    const float outward = std::atan2(double(unit.x), double(unit.y));
+    if (a < double(outward) - kAimRange) a = double(outward) - kAimRange;
+    if (a > double(outward) + kAimRange) a = double(outward) + kAimRange;
+    unit.aimAngle = a;
+}

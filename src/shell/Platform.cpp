@@ -1,0 +1,98 @@
+#include "shell/Platform.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "shell/World.h"
+#include "sound/Music.h"
+#include "sound/SoundBank.h"
+
+namespace {
+
+constexpr double kFieldOfViewY = 105.0;            // degrees
+constexpr double kNearPlane = double(0.1f);        // the float 0.1, passed as a double
+constexpr double kFarPlane = 100.0;
+constexpr int kMusicVolume = 64;                   // half of MIX_MAX_VOLUME
+
+// SDL over SDL2 quietly falls back to a video driver that shows nothing when
+// no display can be reached; a game nobody can see or quit is no window at
+// all, unless such a driver was asked for by name.
+bool videoDriverShowsNothing() {
+    char name[32] = "";
+    if (!SDL_VideoDriverName(name, sizeof name)) return false;
+    if (std::strcmp(name, "offscreen") != 0 && std::strcmp(name, "dummy") != 0) return false;
+    const char *requested = std::getenv("SDL_VIDEODRIVER");
+    return !requested || std::strcmp(requested, name) != 0;
+}
+
+void setFixedGlState() {
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0, 0, 0, 0);
+    glClearDepth(1.0);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);  // additive; GL_BLEND stays off until a translucent draw
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
+    glEnable(GL_COLOR_MATERIAL);
+}
+
+void setProjection(int width, int height) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(kFieldOfViewY, double(width) / double(height), kNearPlane, kFarPlane);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+}  // namespace
+
+bool initPlatform(int width, int height, int bitsPerPixel) {
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
+        std::printf("Inicializace SDL se nezdarila : %s\n", SDL_GetError());
+        return false;
+    }
+    std::atexit(SDL_Quit);
+
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 2048) != 0) {
+        std::printf("Unable to open audio!\n");
+        std::exit(1);
+    }
+    Mix_VolumeMusic(kMusicVolume);
+    Mix_HookMusicFinished(onMusicFinished);
+    playRandomTrack();
+    loadSoundBank();
+
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    if (videoDriverShowsNothing()) {
+        SDL_SetError("no display to show the window on");
+        world.screen = nullptr;
+    } else {
+        world.screen = SDL_SetVideoMode(width, height, bitsPerPixel,
+                                        SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF | SDL_FULLSCREEN);
+    }
+    if (!world.screen) {
+        std::printf("Nelze vytvorit okno s podporou OpenGL : %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_WM_SetCaption("Vorlakin", nullptr);
+
+    setFixedGlState();
+    setProjection(width, height);
+    SDL_ShowCursor(SDL_DISABLE);
+
+    const char *extensions = reinterpret_cast<const char *>(glGetString(GL_EXTENSIONS));
+    if (!extensions || !std::strstr(extensions, "GL_ARB_multitexture")) {
+        std::printf("Vase graficka karta nepodporuje multitexturing\n");
+        return false;
+    }
+    return true;
+}

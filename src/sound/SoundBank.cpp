@@ -1,0 +1,3 @@
+#include "sound/SoundBank.h"
+void loadSoundBank() {}
+void playEffect(Mix_Chunk *) {}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "world/ColorTriangle.h"
+
+void generateRockCrust(ColorTriangle **set, int *count);

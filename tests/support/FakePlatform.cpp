@@ -1,0 +1,257 @@
+#include "FakePlatform.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace fake {
+namespace {
+
+std::vector<Call> log;
+Config settings;
+std::deque<SDL_Event> events;
+void (*musicHook)() = nullptr;
+
+// Handles are addresses of these records, so a test can name what was loaded.
+struct Loaded {
+    std::string name;
+};
+std::map<std::string, std::unique_ptr<Loaded>> loaded;
+SDL_Surface surface;
+
+void record(const char *name, std::vector<double> args = {}, std::string text = {}) {
+    log.push_back(Call{name, std::move(args), std::move(text)});
+}
+
+bool isMissing(const std::string &name) {
+    return std::find(settings.missingFiles.begin(), settings.missingFiles.end(), name) !=
+           settings.missingFiles.end();
+}
+
+void *handleFor(const std::string &name) {
+    auto &slot = loaded[name];
+    if (!slot) slot.reset(new Loaded{name});
+    return slot.get();
+}
+
+std::string nameOf(const void *handle) {
+    for (auto &entry : loaded)
+        if (entry.second.get() == handle) return entry.first;
+    return "";
+}
+
+}  // namespace
+
+Config &config() { return settings; }
+
+void reset() {
+    log.clear();
+    settings = Config();
+    events.clear();
+    musicHook = nullptr;
+}
+
+const std::vector<Call> &calls() { return log; }
+
+std::vector<Call> callsNamed(const std::string &name) {
+    std::vector<Call> out;
+    for (const Call &c : log)
+        if (c.name == name) out.push_back(c);
+    return out;
+}
+
+std::vector<Call> callsStartingWith(const std::string &prefix) {
+    std::vector<Call> out;
+    for (const Call &c : log)
+        if (c.name.compare(0, prefix.size(), prefix) == 0) out.push_back(c);
+    return out;
+}
+
+void clearCalls() { log.clear(); }
+
+std::string describe(const Call &call) {
+    std::string s = call.name + "(";
+    bool first = true;
+    if (!call.text.empty()) {
+        s += "\"" + call.text + "\"";
+        first = false;
+    }
+    for (double a : call.args) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.9g", a);
+        s += (first ? "" : ", ");
+        s += buf;
+        first = false;
+    }
+    return s + ")";
+}
+
+std::vector<std::string> describeAll(const std::vector<Call> &list) {
+    std::vector<std::string> out;
+    for (const Call &c : list) out.push_back(describe(c));
+    return out;
+}
+
+void pushEvent(const SDL_Event &event) { events.push_back(event); }
+
+void pushKey(Uint8 type, SDLKey key) {
+    SDL_Event e = {};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    events.push_back(e);
+}
+
+size_t pendingEvents() { return events.size(); }
+
+std::string chunkName(const Mix_Chunk *chunk) { return chunk ? nameOf(chunk) : ""; }
+std::string musicName(const Mix_Music *music) { return music ? nameOf(music) : ""; }
+
+void finishMusic() {
+    if (musicHook) musicHook();
+}
+
+}  // namespace fake
+
+using fake::record;
+
+// ---- OpenGL and GLU ----------------------------------------------------------
+extern "C" {
+void APIENTRY glBegin(GLenum mode) { record("glBegin", {double(mode)}); }
+void APIENTRY glEnd() { record("glEnd"); }
+void APIENTRY glColor3f(GLfloat r, GLfloat g, GLfloat b) { record("glColor3f", {r, g, b}); }
+void APIENTRY glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { record("glColor4f", {r, g, b, a}); }
+void APIENTRY glVertex2f(GLfloat x, GLfloat y) { record("glVertex2f", {x, y}); }
+void APIENTRY glEnable(GLenum cap) { record("glEnable", {double(cap)}); }
+void APIENTRY glDisable(GLenum cap) { record("glDisable", {double(cap)}); }
+void APIENTRY glBlendFunc(GLenum s, GLenum d) { record("glBlendFunc", {double(s), double(d)}); }
+void APIENTRY glDepthFunc(GLenum f) { record("glDepthFunc", {double(f)}); }
+void APIENTRY glHint(GLenum target, GLenum mode) { record("glHint", {double(target), double(mode)}); }
+void APIENTRY glShadeModel(GLenum mode) { record("glShadeModel", {double(mode)}); }
+void APIENTRY glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) { record("glClearColor", {r, g, b, a}); }
+void APIENTRY glClearDepth(GLclampd depth) { record("glClearDepth", {depth}); }
+void APIENTRY glClear(GLbitfield mask) { record("glClear", {double(mask)}); }
+void APIENTRY glLoadIdentity() { record("glLoadIdentity"); }
+void APIENTRY glMatrixMode(GLenum mode) { record("glMatrixMode", {double(mode)}); }
+void APIENTRY glTranslatef(GLfloat x, GLfloat y, GLfloat z) { record("glTranslatef", {x, y, z}); }
+void APIENTRY glRotatef(GLfloat a, GLfloat x, GLfloat y, GLfloat z) { record("glRotatef", {a, x, y, z}); }
+const GLubyte *APIENTRY glGetString(GLenum name) {
+    record("glGetString", {double(name)});
+    return reinterpret_cast<const GLubyte *>(name == GL_EXTENSIONS ? fake::settings.extensions.c_str() : "fake");
+}
+void APIENTRY gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
+    record("gluPerspective", {fovy, aspect, zNear, zFar});
+}
+
+// ---- SDL -------------------------------------------------------------------
+int SDL_Init(Uint32 flags) {
+    record("SDL_Init", {double(flags)});
+    return fake::settings.initResult;
+}
+void SDL_Quit() { record("SDL_Quit"); }
+void SDL_SetError(const char *fmt, ...) {
+    char buf[256];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    va_end(args);
+    record("SDL_SetError", {}, buf);
+    fake::settings.error = buf;
+}
+char *SDL_GetError() { return const_cast<char *>(fake::settings.error.c_str()); }
+int SDL_GL_SetAttribute(SDL_GLattr attr, int value) {
+    record("SDL_GL_SetAttribute", {double(attr), double(value)});
+    return 0;
+}
+SDL_Surface *SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
+    record("SDL_SetVideoMode", {double(width), double(height), double(bpp), double(flags)});
+    return fake::settings.videoModeFails ? nullptr : &fake::surface;
+}
+char *SDL_VideoDriverName(char *buffer, int length) {
+    record("SDL_VideoDriverName");
+    std::snprintf(buffer, length, "%s", fake::settings.videoDriver.c_str());
+    return buffer;
+}
+void SDL_WM_SetCaption(const char *title, const char *icon) {
+    record("SDL_WM_SetCaption", {icon ? 1.0 : 0.0}, title ? title : "");
+}
+int SDL_ShowCursor(int toggle) {
+    record("SDL_ShowCursor", {double(toggle)});
+    return 0;
+}
+int SDL_PollEvent(SDL_Event *event) {
+    record("SDL_PollEvent");
+    if (fake::events.empty()) return 0;
+    if (event) *event = fake::events.front();
+    fake::events.pop_front();
+    return 1;
+}
+Uint8 SDL_GetMouseState(int *x, int *y) {
+    record("SDL_GetMouseState");
+    if (x) *x = fake::settings.mouseX;
+    if (y) *y = fake::settings.mouseY;
+    return fake::settings.mouseButtons;
+}
+void SDL_WarpMouse(Uint16 x, Uint16 y) { record("SDL_WarpMouse", {double(x), double(y)}); }
+void SDL_GL_SwapBuffers() { record("SDL_GL_SwapBuffers"); }
+void SDL_Delay(Uint32 ms) { record("SDL_Delay", {double(ms)}); }
+
+// The reader carries the file name to Mix_LoadWAV_RW; the mixer frees it (freesrc 1).
+SDL_RWops *SDL_RWFromFile(const char *file, const char *mode) {
+    record("SDL_RWFromFile", {}, std::string(file) + ":" + mode);
+    SDL_RWops *rw = new SDL_RWops();
+    rw->hidden.unknown.data1 = new std::string(file);
+    return rw;
+}
+
+// ---- SDL_mixer -------------------------------------------------------------
+int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize) {
+    record("Mix_OpenAudio", {double(frequency), double(format), double(channels), double(chunksize)});
+    return fake::settings.openAudioResult;
+}
+int Mix_VolumeMusic(int volume) {
+    record("Mix_VolumeMusic", {double(volume)});
+    return 128;
+}
+void Mix_HookMusicFinished(void (*hook)()) {
+    record("Mix_HookMusicFinished", {hook ? 1.0 : 0.0});
+    fake::musicHook = hook;
+}
+Mix_Music *Mix_LoadMUS(const char *file) {
+    record("Mix_LoadMUS", {}, file);
+    if (fake::isMissing(file)) return nullptr;
+    return static_cast<Mix_Music *>(fake::handleFor(file));
+}
+int Mix_PlayMusic(Mix_Music *music, int loops) {
+    record("Mix_PlayMusic", {double(loops)}, fake::musicName(music));
+    return music ? 0 : -1;
+}
+int Mix_HaltMusic() {
+    record("Mix_HaltMusic");
+    return 0;
+}
+void Mix_FreeMusic(Mix_Music *music) { record("Mix_FreeMusic", {}, fake::musicName(music)); }
+Mix_Chunk *Mix_LoadWAV_RW(SDL_RWops *src, int freesrc) {
+    std::string *file = src ? static_cast<std::string *>(src->hidden.unknown.data1) : nullptr;
+    std::string name = file ? *file : "";
+    record("Mix_LoadWAV_RW", {double(freesrc)}, name);
+    if (src && freesrc) {
+        delete file;
+        delete src;
+    }
+    if (!src || fake::isMissing(name)) return nullptr;
+    return static_cast<Mix_Chunk *>(fake::handleFor(name));
+}
+int Mix_PlayChannelTimed(int channel, Mix_Chunk *chunk, int loops, int ticks) {
+    record("Mix_PlayChannelTimed", {double(channel), double(loops), double(ticks)}, fake::chunkName(chunk));
+    return chunk ? 0 : -1;
+}
+void Mix_CloseAudio() { record("Mix_CloseAudio"); }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// A recording stand-in for the GL, GLU, SDL and SDL_mixer functions the game
+// calls. Test programs link it in place of the real libraries: every call is
+// appended to a log that a test can compare exactly, and the few calls that
+// answer something answer what the test configured.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+#include <vector>
+
+namespace fake {
+
+struct Call {
+    std::string name;          // e.g. "glVertex2f"
+    std::vector<double> args;  // numeric arguments, floats widened exactly
+    std::string text;          // a string argument (file name, caption), if any
+};
+
+// What the stand-in answers; reset() restores these defaults.
+struct Config {
+    int initResult = 0;                          // SDL_Init
+    int openAudioResult = 0;                     // Mix_OpenAudio
+    bool videoModeFails = false;                 // SDL_SetVideoMode returns null
+    std::string videoDriver = "x11";             // SDL_VideoDriverName
+    std::string error = "fake error";            // SDL_GetError
+    std::string extensions = "GL_ARB_multitexture GL_EXT_bgra";  // glGetString(GL_EXTENSIONS)
+    std::vector<std::string> missingFiles;       // loads of these return null
+    int mouseX = 500, mouseY = 500;              // SDL_GetMouseState
+    Uint8 mouseButtons = 0;
+};
+
+Config &config();
+void reset();  // clears the log, the event queue and the configuration
+
+const std::vector<Call> &calls();
+std::vector<Call> callsNamed(const std::string &name);
+std::vector<Call> callsStartingWith(const std::string &prefix);  // "gl", "Mix_", ...
+void clearCalls();
+// "glVertex2f(0.5, 0.25)", "Mix_LoadWAV_RW(\"Fire.wav\", 1)"; numbers printed exactly (%.9g).
+std::string describe(const Call &call);
+std::vector<std::string> describeAll(const std::vector<Call> &calls);
+
+void pushEvent(const SDL_Event &event);  // queued for SDL_PollEvent
+void pushKey(Uint8 type, SDLKey key);     // SDL_KEYDOWN or SDL_KEYUP
+size_t pendingEvents();
+
+// The file name a chunk or music handle was loaded from ("" for null).
+std::string chunkName(const Mix_Chunk *chunk);
+std::string musicName(const Mix_Music *music);
+// Calls the installed music-finished hook, as the mixer's audio thread would.
+void finishMusic();
+
+}  // namespace fake
