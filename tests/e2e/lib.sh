@@ -1,0 +1,106 @@
+# Shared by the end-to-end scripts: a private Xvfb, the game started in a
+# copy of its folder, and small checks. Source it; call e2e_init "$@" first.
+set -u
+
+# Usage from a script: e2e_init GAME_EXE GAME_DIR
+e2e_init() {
+    GAME_EXE=$(readlink -f "$1")
+    GAME_DIR=$(readlink -f "$2")
+    WORK=$(mktemp -d /tmp/vorlakin-e2e.XXXXXX)
+    XVFB_PID=
+    GAME_PID=
+    trap e2e_cleanup EXIT
+    export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+    # The compat layer's scaling pass costs frames on llvmpipe and is not needed at 1280x1024.
+    export SDL12COMPAT_OPENGL_SCALING=0
+}
+
+e2e_cleanup() {
+    [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb at 1280x1024x24 on a free display number and exports DISPLAY.
+start_xvfb() {
+    local n
+    for n in $(seq 100 399 | shuf); do
+        [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
+        Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        local i
+        for i in $(seq 50); do
+            if DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then
+                export DISPLAY=:$n
+                return 0
+            fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=
+    done
+    fail "no Xvfb display could be started"
+}
+
+# A private copy of the game folder (symlinked files), so a test may remove
+# or replace sounds without touching the build.
+make_game_copy() {
+    GAME_COPY="$WORK/game"
+    mkdir -p "$GAME_COPY"
+    local f
+    for f in "$GAME_DIR"/*; do
+        [ -e "$f" ] && ln -s "$f" "$GAME_COPY/$(basename "$f")"
+    done
+}
+
+# start_game [DIR]: runs the game in the background in DIR (default: a copy
+# of the game folder), output in $WORK/out.txt.
+start_game() {
+    local dir=${1:-}
+    if [ -z "$dir" ]; then make_game_copy; dir=$GAME_COPY; fi
+    (cd "$dir" && exec "$GAME_EXE" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
+    GAME_PID=$!
+}
+
+# Waits until a window named Vorlakin is mapped; sets WINDOW.
+wait_for_window() {
+    local i
+    for i in $(seq 150); do
+        WINDOW=$(xdotool search --onlyvisible --name '^Vorlakin$' 2>/dev/null | head -n 1)
+        [ -n "$WINDOW" ] && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed: $(cat "$WORK/out.txt" "$WORK/err.txt")"
+        sleep 0.1
+    done
+    fail "no window named Vorlakin appeared"
+}
+
+# wait_for_exit SECONDS: waits for the game to end; sets STATUS.
+wait_for_exit() {
+    local limit=$1 i
+    for i in $(seq $((limit * 10))); do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            wait "$GAME_PID"
+            STATUS=$?
+            GAME_PID=
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the game did not end within $limit s"
+}
+
+# screenshot FILE: the whole screen as a PNG.
+screenshot() {
+    import -window root "$1" 2>/dev/null || fail "screenshot failed"
+}
+
+# distinct_colours FILE: how many different colours the picture holds.
+distinct_colours() {
+    convert "$1" -format '%k' info:
+}
