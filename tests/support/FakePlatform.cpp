@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -84,7 +85,10 @@ std::string describe(const Call &call) {
     }
     for (double a : call.args) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.9g", a);
+        if (std::fabs(a) < 1e15 && a == std::floor(a))
+            std::snprintf(buf, sizeof buf, "%.0f", a);  // enums and flags exactly
+        else
+            std::snprintf(buf, sizeof buf, "%.9g", a);
         s += (first ? "" : ", ");
         s += buf;
         first = false;
@@ -235,6 +239,7 @@ int Mix_PlayMusic(Mix_Music *music, int loops) {
 }
 int Mix_HaltMusic() {
     record("Mix_HaltMusic");
+    if (fake::settings.haltMusicCallsHook) fake::finishMusic();
     return 0;
 }
 void Mix_FreeMusic(Mix_Music *music) { record("Mix_FreeMusic", {}, fake::musicName(music)); }

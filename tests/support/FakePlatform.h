@@ -30,6 +30,7 @@ struct Config {
     std::vector<std::string> missingFiles;       // loads of these return null
     int mouseX = 500, mouseY = 500;              // SDL_GetMouseState
     Uint8 mouseButtons = 0;
+    bool haltMusicCallsHook = false;            // Mix_HaltMusic calls the finished hook, as some mixers do
 };
 
 Config &config();
@@ -39,7 +40,8 @@ const std::vector<Call> &calls();
 std::vector<Call> callsNamed(const std::string &name);
 std::vector<Call> callsStartingWith(const std::string &prefix);  // "gl", "Mix_", ...
 void clearCalls();
-// "glVertex2f(0.5, 0.25)", "Mix_LoadWAV_RW(\"Fire.wav\", 1)"; numbers printed exactly (%.9g).
+// "glVertex2f(0.5, 0.25)", "Mix_LoadWAV_RW(\"Fire.wav\", 1)"; whole numbers in full,
+// others as %.9g, which tells every float apart.
 std::string describe(const Call &call);
 std::vector<std::string> describeAll(const std::vector<Call> &calls);
 
