@@ -1,0 +1,57 @@
+# Start-up failures run for real: each prints its one message on standard
+# output and ends with its status, promptly, whatever standard input is.
+. "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+make_game_copy
+
+# run_case NAME EXPECTED_STATUS EXPECTED_OUTPUT_PATTERN STDIN ENV...
+run_case() {
+    local name=$1 status=$2 pattern=$3 input=$4
+    shift 4
+    local out="$WORK/$name.out" rc
+    case $input in
+        null) (cd "$GAME_COPY" && env "$@" timeout 20 "$GAME_EXE" </dev/null >"$out" 2>/dev/null); rc=$? ;;
+        closed) (cd "$GAME_COPY" && env "$@" timeout 20 "$GAME_EXE" <&- >"$out" 2>/dev/null); rc=$? ;;
+        byte) (cd "$GAME_COPY" && printf 'x' | env "$@" timeout 20 "$GAME_EXE" >"$out" 2>/dev/null); rc=$? ;;
+    esac
+    # Mesa itself warns on standard output when told to hide an extension.
+    sed -i '/^Warning: extension .* cannot be disabled$/d' "$out"
+    [ "$rc" = "$status" ] || fail "$name: status $rc, expected $status; printed: $(cat "$out")"
+    [ "$(wc -l <"$out")" = 1 ] || fail "$name: expected one line, got: $(cat "$out")"
+    grep -Eq "$pattern" "$out" || fail "$name: printed '$(cat "$out")'"
+    echo "ok: $name"
+}
+
+window_message='^Nelze vytvorit okno s podporou OpenGL : .+$'
+sdl_message='^Inicializace SDL se nezdarila : .+$'
+
+# No display at all: SDL falls back to a driver that shows nothing.
+run_case no-display-eof 255 "$window_message" null -u DISPLAY SDL_AUDIODRIVER=dummy
+run_case no-display-closed 255 "$window_message" closed -u DISPLAY SDL_AUDIODRIVER=dummy
+run_case no-display-key 255 "$window_message" byte -u DISPLAY SDL_AUDIODRIVER=dummy
+# The X11 driver asked for by name, with no display: SDL itself fails.
+run_case no-x11 255 "$sdl_message" null -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+# No audio device: status 1 at once, no wait for a key (standard input stays open).
+mkfifo "$WORK/never"
+exec 3<>"$WORK/never"
+(cd "$GAME_COPY" && env -u DISPLAY -u SDL_AUDIODRIVER timeout 20 "$GAME_EXE" <"$WORK/never" >"$WORK/audio.out" 2>/dev/null)
+rc=$?
+[ "$rc" = 1 ] || fail "no audio: status $rc, printed: $(cat "$WORK/audio.out")"
+[ "$(cat "$WORK/audio.out")" = "Unable to open audio!" ] || fail "no audio printed: $(cat "$WORK/audio.out")"
+echo "ok: no-audio"
+
+# A terminal-less input that stays open: the game waits for its one byte.
+(cd "$GAME_COPY" && exec env -u DISPLAY SDL_AUDIODRIVER=dummy "$GAME_EXE" <"$WORK/never" >"$WORK/wait.out" 2>/dev/null) &
+GAME_PID=$!
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game did not wait for a key"
+printf 'k' >&3
+wait_for_exit 10
+[ "$STATUS" = 255 ] || fail "after a key: status $STATUS"
+echo "ok: waits-for-key"
+
+# A GL without multitexturing, in a real X server.
+start_xvfb
+run_case no-multitexture 255 '^Vase graficka karta nepodporuje multitexturing$' null \
+    SDL_AUDIODRIVER=dummy MESA_EXTENSION_OVERRIDE=-GL_ARB_multitexture
+echo "ok"
