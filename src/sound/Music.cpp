@@ -1,6 +1,56 @@
 #include "sound/Music.h"
-const char *const musicTracks[kMusicTrackCount] = {"", "", "", "", ""};
-void playRandomTrack() {}
-void onMusicFinished() {}
-void switchTrackIfEnded() {}
-void stopMusicRotation() {}
+
+#include <SDL_mixer.h>
+
+#include <ctime>
+
+#include "shell/Random.h"
+#include "shell/World.h"
+
+const char *const musicTracks[kMusicTrackCount] = {
+    "Music/Track1.ogg", "Music/Track2.ogg", "Music/Track3.ogg", "Music/Track4.ogg", "Music/Track5.ogg",
+};
+
+std::atomic<bool> musicTrackEnded{false};
+bool musicRotationStopped = false;
+
+int trackIndexForDraw(int r) {
+    // r = 32767 alone would give 5; it joins the last track.
+    int index = r * kMusicTrackCount / kRandomMax;
+    return index < kMusicTrackCount - 1 ? index : kMusicTrackCount - 1;
+}
+
+// The pick has a generator of its own, so a track change never moves the
+// game's sequence, whichever thread or frame it happens in.
+int trackIndexForSecond(uint64_t seconds) {
+    Random pick;
+    seedRandom(pick, seconds);
+    nextRandom(pick);  // the first draw after seeding is discarded
+    return trackIndexForDraw(nextRandom(pick));
+}
+
+void playRandomTrack() {
+    int index = trackIndexForSecond(uint64_t(std::time(nullptr)));
+    world.music = Mix_LoadMUS(musicTracks[index]);  // null when missing: then no music and no hook
+    Mix_PlayMusic(world.music, 0);
+}
+
+// Called inside the mixer's audio callback, where no mixer call is allowed.
+void onMusicFinished() {
+    musicTrackEnded.store(true, std::memory_order_release);
+}
+
+void switchTrackIfEnded() {
+    if (musicRotationStopped || !musicTrackEnded.load(std::memory_order_acquire)) return;
+    Mix_HaltMusic();
+    // Cleared only after the halt: some mixer versions call the hook from
+    // Mix_HaltMusic itself, and that call must not count as another end.
+    musicTrackEnded.store(false, std::memory_order_release);
+    Mix_FreeMusic(world.music);
+    world.music = nullptr;
+    playRandomTrack();
+}
+
+void stopMusicRotation() {
+    musicRotationStopped = true;
+}
