@@ -3,7 +3,8 @@
 // The 100-frame starburst after a rock strike.
 class Explosion {
 public:
-    void draw() const;
+    void draw() const;  // 30 red rays of length t, fading as t grows
+    bool advance();     // one frame older; true when the animation has ended
 
     float t;     // ray length and clock: 0 at the strike, +0.05 a frame
     float x, y;  // blast centre

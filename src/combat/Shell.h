@@ -11,6 +11,8 @@ class Shell {
 public:
     // Moves, records the trail, tests rock, trees and ocean, applies gravity.
     int step();
+    // The shell at its position, then its fading trail.
+    void draw() const;
 
     float trail[kTrailLength][2];  // newest first; (0, 0) is an empty slot
     float x, y;                    // position

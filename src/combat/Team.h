@@ -20,6 +20,11 @@ public:
     bool nextTurn();          // false when fewer than two units live
     bool fire(float power);  // false while a shot is in flight
 
+    // The three sections of frame() that deal with a shot.
+    void runExplosion();    // draw and advance the blast; pass the turn when it ends
+    void runShell();        // draw the shell and trail, step it, act on the result
+    void startExplosion();  // the blast's one-time effects at the shell's position
+
     std::unique_ptr<Unit[]> units;
     int unitCount;    // 4
     int currentUnit;  // whose turn it is
