@@ -260,3 +260,11 @@ int Mix_PlayChannelTimed(int channel, Mix_Chunk *chunk, int loops, int ticks) {
 }
 void Mix_CloseAudio() { record("Mix_CloseAudio"); }
 }
+
+// ---- appended: events a program queues itself -----------------------------------
+extern "C" int SDL_PushEvent(SDL_Event *event) {
+    record("SDL_PushEvent", {double(event ? event->type : 0)});
+    if (!event) return -1;
+    fake::pushEvent(*event);
+    return 0;
+}
