@@ -18,9 +18,12 @@ double distanceFromCentre(float x, float y) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// Corner 0 is the light one, corners 1 and 2 darker; deep corners tint
-// towards olive. At radius 1 the three come out 0.5, 0.25 and 0.2 grey.
-void colourByDepth(ColorTriangle &t) {
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Deep corners tint towards olive; at radius 1 the three corners come out
+// 0.5, 0.25 and 0.2 grey.
+void colourRockTriangle(ColorTriangle &t) {
     const double d0 = distanceFromCentre(t.x0, t.y0);
     const double d1 = distanceFromCentre(t.x1, t.y1);
     const double d2 = distanceFromCentre(t.x2, t.y2);
@@ -33,8 +36,6 @@ void colourByDepth(ColorTriangle &t) {
     t.g2 = float((d2 + 1) * 0.5f * o * 0.4f);
     t.b2 = float((0.7f * d2 + 0.3f) * o * 0.4f);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Scatters points over the unit disc, thick towards the rim (radius is 1
@@ -72,7 +73,7 @@ void generateRockCrust(ColorTriangle **set, int *count) {
         t.y1 = points[corners[i].p1].y;
         t.x2 = points[corners[i].p2].x;
         t.y2 = points[corners[i].p2].y;
-        colourByDepth(t);
+        colourRockTriangle(t);
         *count += 1;
     }
     delete[] corners;
