@@ -73,7 +73,7 @@ TEST_F(GeneratedRimTest, StartsAsTwoWavesRepeatingEveryFiftyVertices) {
     int above = 0, below = 0;
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(ring[i].angle, i * 6.2831855 / 200, 1e-6);
+        EXPECT_EQ(ring[i].angle, float(double(6.2831855f) / 200 * i));  // rounded once, when stored
         EXPECT_EQ(ring[i].radialVelocity, 0.0f);
         if (i >= 50) {
             EXPECT_NEAR(ring[i].radius, ring[i - 50].radius, 1e-6);
