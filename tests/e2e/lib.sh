@@ -26,26 +26,22 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb at 1280x1024x24 on a free display number and exports DISPLAY.
+# Starts Xvfb at 1280x1024x24 on a display number it picks itself (so that
+# tests running side by side never share one) and exports DISPLAY.
 start_xvfb() {
-    local n
-    for n in $(seq 100 399 | shuf); do
-        [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-        Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        local i
-        for i in $(seq 50); do
-            if DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then
-                export DISPLAY=:$n
-                return 0
-            fi
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null
-        XVFB_PID=
+    local i n
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for i in $(seq 100); do
+        n=$(head -n 1 "$WORK/display" 2>/dev/null)
+        if [ -n "$n" ] && DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then
+            export DISPLAY=:$n
+            return 0
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
-    fail "no Xvfb display could be started"
+    fail "no Xvfb display could be started: $(cat "$WORK/xvfb.log")"
 }
 
 # A private copy of the game folder (symlinked files), so a test may remove
