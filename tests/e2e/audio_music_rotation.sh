@@ -16,26 +16,26 @@ done
 
 start_game "$GAME_COPY"
 wait_for_window
-# Tracks switch between frames: a track that ends while the world is still
-# being generated waits for the first frame. Give start-up a margin.
-sleep 3
 start=$(audio_seconds)
-for second in $(seq 11); do
+for second in $(seq 14); do
     sleep 1
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after ${second} s of music: $(cat "$WORK/err.txt")"
 done
-written=$(awk -v a="$(audio_seconds)" -v b="$start" 'BEGIN { print a - b }')
-at_least "$written" 10 || fail "only $written s of output in 11 s: the audio stalled"
+end=$(audio_seconds)
+at_least "$(awk -v a="$end" -v b="$start" 'BEGIN { print a - b }')" 13 ||
+    fail "only $start to $end s of output in 14 s: the audio stalled"
 
 xdotool key Escape
 wait_for_exit 10
 [ "$STATUS" = 0 ] || fail "Escape gave status $STATUS"
 
-# A track lasts one second, so a second with no music means the rotation stopped.
-for k in $(seq 0 9); do
-    at=$(awk -v s="$start" -v k="$k" 'BEGIN { print s + k }')
+# A track lasts one second, so a second with no music means the rotation
+# stopped. Tracks switch between frames, so one that ends while the world is
+# still being generated leaves a gap: look at the last ten seconds only.
+for k in $(seq 1 10); do
+    at=$(awk -v e="$end" -v k="$k" 'BEGIN { print e - 0.5 - k }')
     rms=$(audio_rms "$at" 1)
-    at_least "$rms" 0.02 || fail "no music $k s into the run (output at $at s, RMS $rms)"
+    at_least "$rms" 0.02 || fail "no music at $at s of the output (RMS $rms; the run ended at $end s)"
 done
 [ ! -s "$WORK/out.txt" ] || fail "the game printed: $(cat "$WORK/out.txt")"
 echo "ok"
