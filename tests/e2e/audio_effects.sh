@@ -16,7 +16,7 @@ FIRE_BAND="sinc 2300-2700"
 
 start_game "$GAME_COPY"
 wait_for_window
-sleep 3  # the world is generated before the first frame reads the keys
+wait_for_frames
 xdotool keydown Return
 sleep 0.6
 charged=$(audio_seconds)
