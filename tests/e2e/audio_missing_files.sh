@@ -46,7 +46,8 @@ for kind in missing empty truncated random; do
     fill_folder "$kind"
     start_game "$GAME_COPY"
     wait_for_window
-    sleep 2
+    wait_for_frames
+    sleep 1
     kill -0 "$GAME_PID" 2>/dev/null || fail "$kind sounds: the game ended by itself: $(cat "$WORK/err.txt")"
     xdotool key Escape
     wait_for_exit 10

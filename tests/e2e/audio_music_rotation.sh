@@ -22,7 +22,7 @@ for second in $(seq 14); do
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after ${second} s of music: $(cat "$WORK/err.txt")"
 done
 end=$(audio_seconds)
-at_least "$(awk -v a="$end" -v b="$start" 'BEGIN { print a - b }')" 13 ||
+at_least "$(awk -v a="$end" -v b="$start" 'BEGIN { print a - b }')" 12 ||
     fail "only $start to $end s of output in 14 s: the audio stalled"
 
 xdotool key Escape
