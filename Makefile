@@ -6,7 +6,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Everything the game, its sound maker and its tests need from Debian.
 PACKAGES := g++ cmake make pkg-config \
-	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
+	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev \
 	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools
 

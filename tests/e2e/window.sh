@@ -21,7 +21,7 @@ wait_for_exit 10
 start_game
 wait_for_window
 sleep 0.5
-xdotool windowclose "$WINDOW" 2>/dev/null || xdotool windowkill "$WINDOW"
+"$GAME_DIR/../tests/e2e/close_window" "$WINDOW" || fail "could not send the close request"
 wait_for_exit 10
 [ "$STATUS" = 0 ] || fail "closing the window gave status $STATUS"
 echo "ok"
