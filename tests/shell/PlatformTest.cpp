@@ -53,7 +53,7 @@ TEST_F(PlatformTest, StartsEverythingInOrder) {
         "SDL_GL_SetAttribute(6, 24)",
         "SDL_GL_SetAttribute(5, 1)",
         "SDL_VideoDriverName()",
-        "SDL_SetVideoMode(1280, 1024, 32, 3221225475)"  // hardware, OpenGL, double buffer, full screen,
+        "SDL_SetVideoMode(1280, 1024, 32, 3221225475)",  // hardware, OpenGL, double buffer, full screen
         "SDL_WM_SetCaption(\"Vorlakin\", 0)",
         "glShadeModel(7425)",
         "glClearColor(0, 0, 0, 0)",
