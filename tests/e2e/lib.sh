@@ -13,6 +13,21 @@ e2e_init() {
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
     # The compat layer's scaling pass costs frames on llvmpipe and is not needed at 1280x1024.
     export SDL12COMPAT_OPENGL_SCALING=0
+    # A sanitizer build: report leaks of the game's own, not of system libraries.
+    # Mesa's driver stays loaded so that its leaks keep a name to suppress.
+    # Only the game gets these, through a wrapper, so the test's own tools run as usual.
+    if ldd "$GAME_EXE" | grep -q libasan; then
+        local real=$GAME_EXE
+        GAME_EXE=$WORK/vorlakin
+        cat >"$GAME_EXE" <<WRAPPER
+#!/bin/sh
+export LSAN_OPTIONS="suppressions=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")")/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LD_PRELOAD="$(gcc -print-file-name=libasan.so) /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"
+exec "$real" "\$@"
+WRAPPER
+        chmod +x "$GAME_EXE"
+    fi
 }
 
 e2e_cleanup() {
