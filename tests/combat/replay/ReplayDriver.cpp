@@ -1,0 +1,76 @@
+// A whole game replayed in the real window: the real platform start-up, a
+// fixed seed, the real frame loop fed a scripted sequence of keys, and the
+// world hash compared after every shot. Exits 0 when the game ends by itself
+// in the expected frame with every hash as recorded, 1 otherwise.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+
+#include "Replay.h"
+#include "ReplayScript.h"
+#include "shell/Events.h"
+#include "shell/Frame.h"
+#include "shell/Platform.h"
+#include "shell/Random.h"
+#include "shell/World.h"
+#include "sound/Music.h"
+
+int main(int, char **) {
+    if (!initPlatform(1280, 1024, 32)) {
+        SDL_Quit();
+        std::printf("the platform did not start\n");
+        return 1;
+    }
+    seedRandom(gameRandom, kReplaySeed);
+    generateWorld();
+
+    constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
+    constexpr int checkpointCount = sizeof kReplayCheckpoints / sizeof kReplayCheckpoints[0];
+    GameWatcher watcher;
+    int next = 0, checkpoint = 0, mismatches = 0, frame = 0;
+    for (; !world.quitRequested && frame <= kReplayLastFrame + 100; ++frame) {
+        watcher.beforeFrame();
+        runFrame();
+        std::fputs(watcher.afterFrame(frame).c_str(), stdout);
+        if (checkpoint < checkpointCount && kReplayCheckpoints[checkpoint].frame == frame) {
+            const uint64_t hash = hashWorld();
+            if (hash != kReplayCheckpoints[checkpoint].hash) {
+                std::printf("frame %d: world hash %016llx, expected %016llx\n", frame, (unsigned long long)hash,
+                            (unsigned long long)kReplayCheckpoints[checkpoint].hash);
+                ++mismatches;
+            }
+            ++checkpoint;
+        }
+        pushScriptedEvents(kReplayScript, scriptLength, next, frame);
+        drainEvents();
+        switchTrackIfEnded();
+    }
+    const int lastFrame = frame - 1;
+
+    stopMusicRotation();
+    Mix_HaltMusic();
+    Mix_FreeMusic(world.music);
+    world.music = nullptr;
+    Mix_CloseAudio();
+    freeWorld();
+
+    bool ok = mismatches == 0;
+    if (checkpoint != checkpointCount) {
+        std::printf("only %d of %d checkpoints reached\n", checkpoint, checkpointCount);
+        ok = false;
+    }
+    if (lastFrame != kReplayLastFrame || !watcher.gameOver) {
+        std::printf("the game ended in frame %d%s, expected frame %d\n", lastFrame,
+                    watcher.gameOver ? "" : " without a game over", kReplayLastFrame);
+        ok = false;
+    }
+    if (!watcher.treeBounces || !watcher.splashes || !watcher.killsOfOthers || !watcher.selfKills || !watcher.turns) {
+        std::printf("missing moments: bounces %d, splashes %d, kills %d, self-kills %d, turns %d\n",
+                    watcher.treeBounces, watcher.splashes, watcher.killsOfOthers, watcher.selfKills, watcher.turns);
+        ok = false;
+    }
+    std::printf("%s after %d frames\n", ok ? "replay ok" : "replay FAILED", lastFrame + 1);
+    return ok ? 0 : 1;
+}

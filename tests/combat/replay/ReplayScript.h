@@ -1,0 +1,56 @@
+// Made by combat_replay_search: the seed and the keys of a whole game, and the
+// world hash after each shot has been resolved.
+#pragma once
+
+#include "Replay.h"
+
+constexpr uint64_t kReplaySeed = 6ull;
+constexpr int kReplayLastFrame = 1119;  // the game ends in this frame
+
+/* What the game goes through:
+frame 200: the shell bounced off a tree
+frame 201: the shell bounced off a tree
+frame 203: the shell bounced off a tree
+frame 281: the shell bounced off a tree
+frame 359: unit 1 killed by the shot of unit 0
+frame 359: rock strike at (0.956938, -0.267709)
+frame 459: turn passes to unit 2
+frame 471: unit 2 killed by the shot of unit 2
+frame 471: rock strike at (-0.546113, -0.712732)
+frame 571: turn passes to unit 3
+frame 786: the shell bounced off a tree
+frame 787: the shell bounced off a tree
+frame 789: the shell bounced off a tree
+frame 790: the shell bounced off a tree
+frame 791: the shell bounced off a tree
+frame 965: splash
+frame 965: turn passes to unit 0
+frame 1019: unit 0 killed by the shot of unit 0
+frame 1019: rock strike at (0.786935, 0.59746)
+frame 1119: game over, 1 unit(s) standing
+*/
+
+const ScriptEvent kReplayScript[] = {
+    {1, SDL_KEYDOWN, SDLK_RIGHT},
+    {67, SDL_KEYUP, SDLK_RIGHT},
+    {67, SDL_KEYDOWN, SDLK_RETURN},
+    {117, SDL_KEYUP, SDLK_RETURN},
+    {459, SDL_KEYDOWN, SDLK_RETURN},
+    {469, SDL_KEYUP, SDLK_RETURN},
+    {571, SDL_KEYDOWN, SDLK_RIGHT},
+    {595, SDL_KEYUP, SDLK_RIGHT},
+    {595, SDL_KEYDOWN, SDLK_RETURN},
+    {645, SDL_KEYUP, SDLK_RETURN},
+    {965, SDL_KEYDOWN, SDLK_LEFT},
+    {968, SDL_KEYUP, SDLK_LEFT},
+    {968, SDL_KEYDOWN, SDLK_RETURN},
+    {978, SDL_KEYUP, SDLK_RETURN},
+};
+
+const Checkpoint kReplayCheckpoints[] = {
+    {1, 0xf5ac80ff43fba64full},
+    {459, 0xfa8e941dd3139eb9ull},
+    {571, 0x343f0b683d88c03full},
+    {965, 0xfdb624205532ba0eull},
+    {1119, 0x02f92747b692ac69ull},
+};

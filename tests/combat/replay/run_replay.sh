@@ -1,0 +1,11 @@
+# Runs the replay driver in a private Xvfb, in a copy of the game folder so
+# that the sounds and music play through the dummy audio device.
+. "$(dirname "$0")/../../e2e/lib.sh"
+e2e_init "$@"
+start_xvfb
+start_game
+wait_for_exit 240
+cat "$WORK/out.txt"
+[ "$STATUS" = 0 ] || fail "the replay ended with status $STATUS: $(tail -n 3 "$WORK/err.txt")"
+grep -q '^replay ok' "$WORK/out.txt" || fail "the replay did not report success"
+echo "ok"
