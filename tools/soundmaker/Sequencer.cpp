@@ -30,6 +30,8 @@ constexpr double kLeadSeconds = 0.3;
 constexpr double kTailSeconds = 6.0;
 // The mixer plays music at half volume; this leaves room for the encoder's small overshoots.
 constexpr double kMusicPeakDb = -3.0;
+// Dense tracks would sound louder than sparse ones at the same peak; none goes above this.
+constexpr double kMusicRmsDb = -20.0;
 
 double midiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
@@ -374,5 +376,10 @@ Sound renderTrack(const Track &track) {
     removeDc(sound);
     fadeEnds(sound, 0.01, 3.0);
     normalizePeak(sound, kMusicPeakDb);
+    double power = 0;
+    for (double s : sound.samples) power += s * s;
+    const double rmsDb = 10 * std::log10(power / double(sound.samples.size()));
+    if (rmsDb > kMusicRmsDb)
+        for (double &s : sound.samples) s *= std::pow(10.0, (kMusicRmsDb - rmsDb) / 20.0);
     return sound;
 }
