@@ -1,7 +1,6 @@
 #include "Effects.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <random>
 
 #include <stk/BiQuad.h>
@@ -9,6 +8,7 @@
 #include <stk/Noise.h>
 #include <stk/OnePole.h>
 #include <stk/Shakers.h>
+#include <stk/SineWave.h>
 
 #include "StkSetup.h"
 
@@ -26,11 +26,10 @@ double attack(double t, double rise) { return t >= rise ? 1.0 : 0.5 - 0.5 * std:
 
 // A sine whose pitch glides exponentially from `from` to `to` Hz: the body of a thump.
 struct Glide {
-    double phase = 0;
+    stk::SineWave sine;
     double tick(double t, double from, double to, double tau) {
-        const double f = to + (from - to) * std::exp(-t / tau);
-        phase += 2 * M_PI * f / kSampleRate;
-        return std::sin(phase);
+        sine.setFrequency(to + (from - to) * std::exp(-t / tau));
+        return sine.tick();
     }
 };
 

@@ -16,6 +16,7 @@
 #include <stk/Plucked.h>
 #include <stk/Rhodey.h>
 #include <stk/Shakers.h>
+#include <stk/SineWave.h>
 #include <stk/StifKarp.h>
 #include <stk/TubeBell.h>
 #include <stk/Wurley.h>
@@ -111,14 +112,17 @@ struct Note {
 // A soft, round kick: a sine falling from 90 to 45 Hz under a quick swell and a slow decay.
 class SoftKick : public stk::Instrmnt {
 public:
-    void noteOn(stk::StkFloat, stk::StkFloat amplitude) override { age_ = 0; amplitude_ = amplitude; }
+    void noteOn(stk::StkFloat, stk::StkFloat amplitude) override {
+        age_ = 0;
+        amplitude_ = amplitude;
+        sine_.reset();
+    }
     void noteOff(stk::StkFloat) override {}
     stk::StkFloat tick(unsigned int = 0) override {
         const double t = double(age_++) / stk::Stk::sampleRate();
-        const double f = 45.0 + 45.0 * std::exp(-t / 0.04);
-        phase_ += 2 * M_PI * f / stk::Stk::sampleRate();
+        sine_.setFrequency(45.0 + 45.0 * std::exp(-t / 0.04));
         const double swell = t < 0.004 ? t / 0.004 : 1.0;
-        return lastFrame_[0] = amplitude_ * swell * std::exp(-t / 0.18) * std::sin(phase_);
+        return lastFrame_[0] = amplitude_ * swell * std::exp(-t / 0.18) * sine_.tick();
     }
     stk::StkFrames &tick(stk::StkFrames &frames, unsigned int channel = 0) override {
         for (unsigned i = 0; i < frames.frames(); ++i) frames(i, channel) = tick();
@@ -126,8 +130,9 @@ public:
     }
 
 private:
+    stk::SineWave sine_;
     long age_ = 1 << 30;
-    double amplitude_ = 0, phase_ = 0;
+    double amplitude_ = 0;
 };
 
 std::unique_ptr<stk::Instrmnt> makeVoice(Voice voice) {
