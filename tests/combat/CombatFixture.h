@@ -53,7 +53,6 @@ protected:
     Shell &launch(float x, float y, float vx, float vy) {
         team->shell.reset(new Shell());
         Shell &s = *team->shell;
-        s = Shell();
         s.x = x;
         s.y = y;
         s.vx = vx;
