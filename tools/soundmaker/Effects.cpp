@@ -248,7 +248,7 @@ Sound makeTreeHit(int index) {
         if (i == secondsToFrames(0.15) && hit.splinters >= 0) splinters.noteOff(0.8);
         const double crack = crackTone.tick(noise.tick()) * decay(t, 0.006) * hit.crack;
         const double fall = hit.splinters >= 0 ? splinters.tick() * 0.4 : 0.0;
-        sound.at(i, 0) = bar.tick() + crack + fall;
+        sound.at(i, 0) = 2.5 * bar.tick() + crack + fall;
     }
     addRoom(sound, 0.12, 0.5);
     return finish(sound, -2.0, 0.001, 0.2);

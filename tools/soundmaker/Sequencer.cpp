@@ -165,14 +165,14 @@ struct Bus {
     stk::OnePole tone;
     double level = 0, left = 0, right = 0;
     double noteAt = 0;  // for drums: the fixed frequency each hit is played at
-    bool sustained = true;
 
-    void place(const Part &part) {
-        level = part.level;
-        left = std::cos((part.pan + 1) * M_PI / 4);
-        right = std::sin((part.pan + 1) * M_PI / 4);
-        tone.setPole(part.tone);
+    void place(double gain, double pan, double pole) {
+        level = gain;
+        left = std::cos((pan + 1) * M_PI / 4);  // equal power across the stereo field
+        right = std::sin((pan + 1) * M_PI / 4);
+        tone.setPole(pole);
     }
+    void place(const Part &part) { place(part.level, part.pan, part.tone); }
 };
 
 // Small, repeatable variations of loudness so repeated notes do not sound stamped out.
@@ -181,10 +181,27 @@ struct Humanizer {
     double vary(double velocity) { return velocity * (0.92 + 0.16 * double(engine()) / 4294967296.0); }
 };
 
+// A bar pattern of chord degrees ("1 5 8:2 -"): every step a degree from 1 to 14 or a rest,
+// and none of zero length, which would never reach the end of the bar.
+bool validPattern(const Track &track, const char *pattern, double stepBeats) {
+    for (const std::string &word : words(pattern)) {
+        const auto [what, beats] = splitLength(word, stepBeats);
+        const int degree = std::atoi(what.c_str());
+        if ((what != "-" && (degree < 1 || degree > 14 || std::to_string(degree) != what)) || !(beats > 0)) {
+            std::fprintf(stderr, "soundmaker: %s: bad step %s in \"%s\"\n", track.title, word.c_str(), pattern);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Lays out every note of the track in beats. False (with a message) when the score does not add up.
 bool writeScore(const Track &track, std::vector<Bus> &bus, double &totalBeats) {
     std::map<std::string, const Section *> byName;
     for (const Section &section : track.sections) byName[section.name] = &section;
+    const bool pad = std::string(track.chordStyle) == "pad";
+    if ((!pad && !validPattern(track, track.chordStyle, track.arpBeats)) || !validPattern(track, track.bassLine, 1))
+        return false;
     Humanizer human;
     const double bar = track.beatsPerBar;
     double start = 0;
@@ -207,7 +224,7 @@ bool writeScore(const Track &track, std::vector<Bus> &bus, double &totalBeats) {
             std::vector<int> tones;
             for (int i : chord.intervals) tones.push_back(12 * (track.chords.octave + 1) + chord.root + i);
             harmony.push_back({beat, tones});
-            if (std::string(track.chordStyle) == "pad")
+            if (pad)
                 for (int tone : tones) bus[kChords].notes.push_back({start + beat, beats, double(tone), human.vary(0.45)});
             beat += beats;
         }
@@ -234,7 +251,7 @@ bool writeScore(const Track &track, std::vector<Bus> &bus, double &totalBeats) {
                 }
             }
         };
-        if (std::string(track.chordStyle) != "pad")
+        if (!pad)
             everyBar(track.chordStyle, track.arpBeats, [&](const std::string &what, double at, double beats, bool down) {
                 if (what != "-")
                     bus[kChords].notes.push_back({start + at, beats * 1.5, double(toneAt(at, std::stoi(what), track.chords.octave)),
@@ -308,9 +325,9 @@ Sound renderTrack(const Track &track) {
     bus[kMelody].place(track.melody);
     bus[kBass].place(track.bass);
     // Drums are quiet, near the middle, and the same kit in every track but for the levels in the patterns.
-    bus[kKick].place({Voice::Rhodes, 0.35, 0.0, 0.3, 0});
-    bus[kShaker].place({Voice::Rhodes, 3.0, 0.35, 0.5, 0});
-    bus[kTick].place({Voice::Rhodes, 0.7, -0.35, 0.3, 0});
+    bus[kKick].place(0.35, 0.0, 0.3);
+    bus[kShaker].place(3.0, 0.35, 0.5);
+    bus[kTick].place(0.7, -0.35, 0.3);
     double totalBeats = 0;
     if (!writeScore(track, bus, totalBeats)) return {};
 
