@@ -5,7 +5,7 @@
 #include "shell/World.h"
 
 namespace {
-constexpr float kDegreesPerRadian = 57.295776f;  // a little below 180 / pi; kept as it was tuned
+constexpr float kDegreesPerRadian = 57.295776f;  // a little below 180 / pi, so targets land a hair short
 constexpr float kMarkerAnchor = 1.2f;  // the marker bobs around 1.2 times the unit's position
 constexpr float kMarkerSize = 0.1f;
 }  // namespace
