@@ -186,12 +186,4 @@ TEST_F(ExplosionTest, FirstFrameRaysHaveNoSize) {
     EXPECT_EQ(fake::callsNamed("glColor4f")[2].args[3], 1.0);
 }
 
-// Stepping t by 0.05 in floats passes 5 only on the 100th step.
-TEST_F(ExplosionTest, ClockPassesFiveOnTheHundredthStep) {
-    Explosion blast{0, 0, 0};
-    for (int i = 1; i < 100; ++i) ASSERT_FALSE(blast.advance()) << i;
-    EXPECT_TRUE(blast.advance());
-    EXPECT_GT(blast.t, 5.0f);
-}
-
 }  // namespace

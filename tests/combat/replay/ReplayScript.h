@@ -1,5 +1,6 @@
-// Made by combat_replay_search: the seed and the keys of a whole game, and the
-// world hash after each shot has been resolved.
+// Made by `combat_replay_search 6 1 > ReplayScript.h`: the seed and the keys of a
+// whole game, and the world hash at the start of every turn and at the end.
+// Remake it the same way after a change that alters the world.
 #pragma once
 
 #include "Replay.h"

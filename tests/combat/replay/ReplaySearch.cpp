@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "FakePlatform.h"
@@ -221,10 +222,12 @@ const char *keyName(SDLKey key) {
     }
 }
 
-void printScript(uint64_t seed, const Run &run) {
-    std::printf("// Made by combat_replay_search: the seed and the keys of a whole game, and the\n"
-                "// world hash after each shot has been resolved.\n"
-                "#pragma once\n\n#include \"Replay.h\"\n\n");
+void printScript(uint64_t seed, const Run &run, const char *arguments) {
+    std::printf("// Made by `combat_replay_search%s > ReplayScript.h`: the seed and the keys of a\n"
+                "// whole game, and the world hash at the start of every turn and at the end.\n"
+                "// Remake it the same way after a change that alters the world.\n"
+                "#pragma once\n\n#include \"Replay.h\"\n\n",
+                arguments);
     std::printf("constexpr uint64_t kReplaySeed = %lluull;\n", (unsigned long long)seed);
     std::printf("constexpr int kReplayLastFrame = %d;  // the game ends in this frame\n\n", run.lastFrame);
     std::printf("/* What the game goes through:\n%s*/\n\n", run.log.c_str());
@@ -255,6 +258,8 @@ int main(int argc, char **argv) {
         }
     }
     if (!shortest.complete) return 1;
-    printScript(shortestSeed, shortest);
+    std::string arguments;
+    for (int i = 1; i < argc; ++i) arguments += std::string(" ") + argv[i];
+    printScript(shortestSeed, shortest, arguments.c_str());
     return 0;
 }
