@@ -6,7 +6,7 @@ pkg_check_modules(TEST_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 file(GLOB TOOLS_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(test_tools ${TOOLS_TEST_SOURCES})
 target_include_directories(test_tools PRIVATE ${SDL_INCLUDE_DIR} ${SDL_MIXER_INCLUDE_DIRS})
-target_link_libraries(test_tools PRIVATE ${SDL_MIXER_LIBRARIES} ${SDL_LIBRARY} PkgConfig::TEST_SNDFILE GTest::gtest_main)
+target_link_libraries(test_tools PRIVATE soundmaker_core ${SDL_MIXER_LIBRARIES} ${SDL_LIBRARY} PkgConfig::TEST_SNDFILE GTest::gtest_main)
 target_compile_definitions(test_tools PRIVATE
   GAME_DIR="${GAME_DIR}" SOUNDMAKER="$<TARGET_FILE:soundmaker>" SCRATCH_DIR="${CMAKE_CURRENT_BINARY_DIR}/soundmaker-again")
 add_dependencies(test_tools game_sounds)
