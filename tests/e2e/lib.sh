@@ -115,3 +115,34 @@ screenshot() {
 distinct_colours() {
     convert "$1" -format '%k' info:
 }
+
+# wait_for_frames: waits until the main loop is drawing (the rim ripples, so
+# the picture keeps changing: two changes in a row, since the window's first
+# showing is a change too); keys sent before that reach the game only at its
+# first frame, all together. Raw grabs compared byte for byte: cheap on a
+# busy machine, where encoding pictures takes seconds.
+wait_for_frames() {
+    local i changes=0
+    import -window root -depth 8 rgb:"$WORK/frame-a.rgb" 2>/dev/null || fail "screen grab failed"
+    for i in $(seq 100); do
+        sleep 0.2
+        import -window root -depth 8 rgb:"$WORK/frame-b.rgb" 2>/dev/null || fail "screen grab failed"
+        if cmp -s "$WORK/frame-a.rgb" "$WORK/frame-b.rgb"; then
+            changes=0
+        else
+            changes=$((changes + 1))
+        fi
+        if [ "$changes" -ge 2 ]; then
+            rm -f "$WORK"/frame-?.rgb
+            return 0
+        fi
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before drawing: $(cat "$WORK/err.txt")"
+        mv "$WORK/frame-b.rgb" "$WORK/frame-a.rgb"
+    done
+    fail "the picture did not change for 20 s: no frames drawn"
+}
+
+# pixel FILE X Y: the colour there as "R G B", 0 to 255.
+pixel() {
+    convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)] %[fx:int(255*p{'"$2,$3"'}.g)] %[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
