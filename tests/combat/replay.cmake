@@ -4,14 +4,14 @@ set(REPLAY_DIR ${CMAKE_CURRENT_LIST_DIR}/replay)
 
 add_executable(combat_replay ${REPLAY_DIR}/ReplayDriver.cpp ${REPLAY_DIR}/Replay.cpp)
 target_include_directories(combat_replay PRIVATE ${REPLAY_DIR})
-target_link_libraries(combat_replay PRIVATE vorlakin_core ${PLATFORM_LIBS})
+target_link_libraries(combat_replay PRIVATE world_hash vorlakin_core ${PLATFORM_LIBS})
 
 # Finds a seed and a script that go through every moment the replay wants;
 # headless, on the recording stand-in. Not a test: run it by hand to remake
 # ReplayScript.h after a change that alters the world.
 add_executable(combat_replay_search ${REPLAY_DIR}/ReplaySearch.cpp ${REPLAY_DIR}/Replay.cpp)
 target_include_directories(combat_replay_search PRIVATE ${REPLAY_DIR})
-target_link_libraries(combat_replay_search PRIVATE vorlakin_core fake_platform)
+target_link_libraries(combat_replay_search PRIVATE world_hash vorlakin_core fake_platform)
 
 add_test(NAME combat_replay COMMAND bash ${REPLAY_DIR}/run_replay.sh $<TARGET_FILE:combat_replay> ${GAME_DIR})
 set_tests_properties(combat_replay PROPERTIES TIMEOUT 300 LABELS e2e)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "WorldHash.h"
+
 // One key change, pushed into SDL's queue after runFrame of frame `frame`.
 struct ScriptEvent {
     int frame;
@@ -24,10 +26,6 @@ struct Checkpoint {
 
 // Pushes the script's events for this frame; `next` walks the script.
 void pushScriptedEvents(const ScriptEvent *script, int count, int &next, int frame);
-
-// FNV-1a over every world array, the units, the team and the random state. The
-// camera and mouse fields are left out: they follow the real pointer.
-uint64_t hashWorld();
 
 // Watches frames for the moments a full game should show.
 struct GameWatcher {

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "WorldHash.h"
+#include "combat/Team.h"
+#include "shell/Frame.h"
+#include "shell/Random.h"
+#include "shell/World.h"
+
+namespace {
+
+// Whole worlds of fixed seeds, bit for bit: every generator, in order, and the
+// units after them. Any change to an order of draws, a rounding or a constant
+// shows here. The same values hold for optimised and unoptimised builds.
+TEST(WorldTest, FixedSeedsMakeTheSameWorlds) {
+    struct Case {
+        uint64_t seed;
+        int rockTriangles;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {1, 361, 13360431215522027618ull},
+        {20261217, 363, 14230929701240260977ull},
+        {1766000000, 375, 3498182882115902036ull},
+    };
+    for (const Case &c : cases) {
+        fake::reset();
+        world = World();
+        seedRandom(gameRandom, c.seed);
+        generateWorld();
+        EXPECT_EQ(world.rockTriangleCount, c.rockTriangles) << "seed " << c.seed;
+        EXPECT_EQ(hashWorld(), c.hash) << "seed " << c.seed;
+        EXPECT_EQ(world.treeTriangleCount, 600);
+        EXPECT_EQ(world.starCount, 150);
+        EXPECT_EQ(world.cloudCount, 600);
+        EXPECT_EQ(world.rimVertexCount, 200);
+        EXPECT_EQ(world.team->unitCount, 4);
+        freeWorld();
+        EXPECT_EQ(world.team, nullptr);
+        EXPECT_EQ(world.rockTriangles, nullptr);
+    }
+}
+
+// The frames that follow are exact too: a hundred frames of rim, clouds and
+// the aim marker from a fixed seed.
+TEST(WorldTest, FixedSeedFramesStayTheSame) {
+    fake::reset();
+    world = World();
+    seedRandom(gameRandom, 20261217);
+    generateWorld();
+    for (int i = 0; i < 100; ++i) runFrame();
+    EXPECT_EQ(hashWorld(), 7915584618864803716ull);
+    freeWorld();
+}
+
+}  // namespace
