@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "shell/Random.h"
+#include "world/TriangleSet.h"
 
 namespace {
 
@@ -69,15 +70,7 @@ void Unit::draw() {
     glEnd();
 
     glBegin(GL_TRIANGLES);
-    for (int i = 0; i < bodyCount; ++i) {
-        const ColorTriangle &t = body[i];
-        glColor3f(t.r0, t.g0, t.b0);
-        glVertex2f(t.x0, t.y0);
-        glColor3f(t.r1, t.g1, t.b1);
-        glVertex2f(t.x1, t.y1);
-        glColor3f(t.r2, t.g2, t.b2);
-        glVertex2f(t.x2, t.y2);
-    }
+    sendColorTriangles(body, bodyCount);
     glEnd();
 }
 

@@ -8,18 +8,6 @@ namespace {
 
 constexpr float kBlastDarkening = 0.3f;  // a corner caught at the blast's edge keeps this much colour
 
-void sendTriangles(const ColorTriangle *set, int count) {
-    for (int i = 0; i < count; ++i) {
-        const ColorTriangle &t = set[i];
-        glColor3f(t.r0, t.g0, t.b0);
-        glVertex2f(t.x0, t.y0);
-        glColor3f(t.r1, t.g1, t.b1);
-        glVertex2f(t.x1, t.y1);
-        glColor3f(t.r2, t.g2, t.b2);
-        glVertex2f(t.x2, t.y2);
-    }
-}
-
 // 1 when P lies on the same side of the line A-B as the opposite corner C.
 // A side value of exactly 0 counts as positive, which is what makes edges
 // inside for clockwise corners and outside for counter-clockwise ones.
@@ -39,13 +27,25 @@ void darken(float &r, float &g, float &b) {
 
 }  // namespace
 
+void sendColorTriangles(const ColorTriangle *set, int count) {
+    for (int i = 0; i < count; ++i) {
+        const ColorTriangle &t = set[i];
+        glColor3f(t.r0, t.g0, t.b0);
+        glVertex2f(t.x0, t.y0);
+        glColor3f(t.r1, t.g1, t.b1);
+        glVertex2f(t.x1, t.y1);
+        glColor3f(t.r2, t.g2, t.b2);
+        glVertex2f(t.x2, t.y2);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Trees then rocks, one batch: the crust is drawn last so that it covers the
 // foot of every tree. Removed triangles are sent too; they cover no pixels.
 void drawTriangleSets() {
     glBegin(GL_TRIANGLES);
-    sendTriangles(world.treeTriangles, world.treeTriangleCount);
-    sendTriangles(world.rockTriangles, world.rockTriangleCount);
+    sendColorTriangles(world.treeTriangles, world.treeTriangleCount);
+    sendColorTriangles(world.rockTriangles, world.rockTriangleCount);
     glEnd();
 }
 

@@ -2,6 +2,10 @@
 
 #include "world/ColorTriangle.h"
 
+// Sends each triangle's corners, colour then vertex, into the caller's
+// glBegin(GL_TRIANGLES).
+void sendColorTriangles(const ColorTriangle *set, int count);
+
 // Draws the world's tree set, then its rock set, in one GL_TRIANGLES batch.
 void drawTriangleSets();
 
