@@ -1,7 +1,6 @@
 // Vorlakin: turn-based artillery on a round planet.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <ctime>
 
@@ -10,6 +9,7 @@
 #include "shell/Frame.h"
 #include "shell/Platform.h"
 #include "shell/Random.h"
+#include "shell/Shutdown.h"
 #include "shell/World.h"
 #include "sound/Music.h"
 
@@ -20,7 +20,8 @@ int main(int, char **) {
         return -1;
     }
 
-    // The world depends only on the time: every generator draws from this sequence.
+    // The world depends only on the time: every generator draws from this one
+    // sequence, in turn: crust, trees, stars, clouds, ocean rim, then the units.
     seedRandom(gameRandom, std::time(nullptr));
     generateWorld();
 
@@ -30,11 +31,6 @@ int main(int, char **) {
         switchTrackIfEnded();
     }
 
-    stopMusicRotation();
-    Mix_HaltMusic();
-    Mix_FreeMusic(world.music);
-    world.music = nullptr;
-    Mix_CloseAudio();
-    freeWorld();
+    shutdownGame();
     return 0;
 }

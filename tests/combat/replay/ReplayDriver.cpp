@@ -4,7 +4,6 @@
 // in the expected frame with every hash as recorded, 1 otherwise.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdio>
 
@@ -14,6 +13,7 @@
 #include "shell/Frame.h"
 #include "shell/Platform.h"
 #include "shell/Random.h"
+#include "shell/Shutdown.h"
 #include "shell/World.h"
 #include "sound/Music.h"
 
@@ -49,12 +49,7 @@ int main(int, char **) {
     }
     const int lastFrame = frame - 1;
 
-    stopMusicRotation();
-    Mix_HaltMusic();
-    Mix_FreeMusic(world.music);
-    world.music = nullptr;
-    Mix_CloseAudio();
-    freeWorld();
+    shutdownGame();
 
     bool ok = mismatches == 0;
     if (checkpoint != checkpointCount) {
