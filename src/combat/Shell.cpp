@@ -69,7 +69,7 @@ int Shell::step() {
 
     const int tree = findHitTriangle(x, y, world.treeTriangles, world.treeTriangleCount);
     if (tree != -1) {
-        const int pick = (randomInt() * kTreeHitSoundCount) / kRandomMax;
+        const int pick = choiceForDraw(randomInt(), kTreeHitSoundCount);
         playEffect(world.sounds.treeHitSounds[pick]);
         removeTriangle(world.treeTriangles[tree]);
 

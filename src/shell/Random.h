@@ -19,4 +19,11 @@ int nextRandom(Random &random);  // 0 to 32767
 extern Random gameRandom;
 
 inline int randomInt() { return nextRandom(gameRandom); }
+
+// One of `count` choices for a draw r: (r x count) / 32767, where the top draw
+// alone would give `count`; it joins the last choice.
+inline int choiceForDraw(int r, int count) {
+    const int choice = r * count / kRandomMax;
+    return choice < count - 1 ? choice : count - 1;
+}
 inline float randomUnit() { return randomInt() * kRandomScale; }

@@ -15,9 +15,7 @@ std::atomic<bool> musicTrackEnded{false};
 bool musicRotationStopped = false;
 
 int trackIndexForDraw(int r) {
-    // r = 32767 alone would give 5; it joins the last track.
-    int index = r * kMusicTrackCount / kRandomMax;
-    return index < kMusicTrackCount - 1 ? index : kMusicTrackCount - 1;
+    return choiceForDraw(r, kMusicTrackCount);
 }
 
 // The pick has a generator of its own, so a track change never moves the

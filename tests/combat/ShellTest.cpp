@@ -181,6 +181,21 @@ TEST_F(ShellTest, TreeHitBouncesAndRemovesTheTriangle) {
     }
 }
 
+// The top draw, 32767, would make index 5 by the formula alone: it plays the last sound.
+TEST_F(ShellTest, TopDrawPicksTheLastTreeSound) {
+    uint64_t seed = 0;
+    for (;; ++seed) {
+        Random probe;
+        seedRandom(probe, seed);
+        if (nextRandom(probe) == kRandomMax) break;
+    }
+    setTrees({triangleAround(0.6f, 0.8f, 0.1f)});
+    seedRandom(gameRandom, seed);
+    fake::clearCalls();
+    launch(0.6f - 0.004f, 0.8f, 0.004f, 0).step();
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Strom4.wav"});
+}
+
 TEST_F(ShellTest, TreeTriangleDeflectsOnlyOnce) {
     setTrees({triangleAround(0, 1.5f, 0.1f)});
     Shell &s = launch(0, 1.45f, 0, 0.01f);
