@@ -99,9 +99,9 @@ void drawPowerBar(float level) {
 
 void turnAim(float delta) {
     Unit &unit = world.team->units[world.team->currentUnit];
-    float a = double(unit.aimAngle) + delta;
-    const float outward = std::atan2(double(unit.x), double(unit.y));
-    if (a < double(outward) - kAimRange) a = double(outward) - kAimRange;
-    if (a > double(outward) + kAimRange) a = double(outward) + kAimRange;
-    unit.aimAngle = a;
+    double a = double(unit.aimAngle) + delta;
+    const double outward = std::atan2(double(unit.x), double(unit.y));
+    if (a < outward - kAimRange) a = outward - kAimRange;
+    if (a > outward + kAimRange) a = outward + kAimRange;
+    unit.aimAngle = float(a);
 }

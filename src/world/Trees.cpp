@@ -52,11 +52,12 @@ void generateTrees(ColorTriangle **set, int *count) {
     *set = new ColorTriangle[kTreeSlots];
     int used = 0;
     for (;;) {
-        const float angle = float(double(randomUnit()) * kTreeTurn);
-        const float height = float(1 + 0.06f * double(randomUnit()));
-        const float lean = float(0.01f * double(randomUnit()) - 0.01f);  // -0.01..0: leans back
-        const Vec2 base{float(kBaseRadius * std::sin(double(angle))), float(kBaseRadius * std::cos(double(angle)))};
-        const double topAngle = double(angle) + lean;
+        // Only the two points are stored; the angle, height and lean stay exact.
+        const double angle = double(randomUnit()) * kTreeTurn;
+        const double height = 1 + 0.06f * double(randomUnit());
+        const double lean = 0.01f * double(randomUnit()) - 0.01f;  // -0.01..0: leans back
+        const Vec2 base{float(kBaseRadius * std::sin(angle)), float(kBaseRadius * std::cos(angle))};
+        const double topAngle = angle + lean;
         const Vec2 top{float(height * std::sin(topAngle)), float(height * std::cos(topAngle))};
         if (!addTree(*set, base, top, &used, kTreeSlots)) break;
     }

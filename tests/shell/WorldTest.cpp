@@ -19,9 +19,9 @@ TEST(WorldTest, FixedSeedsMakeTheSameWorlds) {
         uint64_t hash;
     };
     const Case cases[] = {
-        {1, 361, 13360431215522027618ull},
-        {20261217, 363, 14230929701240260977ull},
-        {1766000000, 375, 3498182882115902036ull},
+        {1, 361, 11346385217107415853ull},
+        {20261217, 363, 14140990167334464258ull},
+        {1766000000, 375, 16824921594804960271ull},
     };
     for (const Case &c : cases) {
         fake::reset();
@@ -49,7 +49,7 @@ TEST(WorldTest, FixedSeedFramesStayTheSame) {
     seedRandom(gameRandom, 20261217);
     generateWorld();
     for (int i = 0; i < 100; ++i) runFrame();
-    EXPECT_EQ(hashWorld(), 7915584618864803716ull);
+    EXPECT_EQ(hashWorld(), 1150595165620182231ull);
     freeWorld();
 }
 

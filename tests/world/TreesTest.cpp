@@ -117,7 +117,7 @@ TEST(GenerateTreesTest, FillsSixHundredSlotsWith723Draws) {
     uint64_t hash = 14695981039346656037ull;
     const unsigned char *bytes = reinterpret_cast<const unsigned char *>(set);
     for (size_t i = 0; i < 600 * sizeof(ColorTriangle); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    EXPECT_EQ(hash, 12777310238829597599ull);
+    EXPECT_EQ(hash, 11994162959657255957ull);
     delete[] set;
 }
 

@@ -49,9 +49,9 @@ const ScriptEvent kReplayScript[] = {
 };
 
 const Checkpoint kReplayCheckpoints[] = {
-    {1, 0xf5ac80ff43fba64full},
-    {459, 0xfa8e941dd3139eb9ull},
-    {571, 0x343f0b683d88c03full},
-    {965, 0xfdb624205532ba0eull},
-    {1119, 0x02f92747b692ac69ull},
+    {1, 0x535bb62754718b0eull},
+    {459, 0x42b8e831a81abc62ull},
+    {571, 0xcbcc4c00f55c00b9ull},
+    {965, 0x09bdd32fe7104780ull},
+    {1119, 0x7ff95900f5638e58ull},
 };
