@@ -2,7 +2,8 @@
 # copy of its folder, and small checks. Source it; call e2e_init "$@" first.
 set -u
 
-# Usage from a script: e2e_init GAME_EXE GAME_DIR
+# Usage from a script: e2e_init GAME_EXE GAME_DIR [LAUNCHER]
+# An installed game is started through its LAUNCHER, which runs GAME_EXE.
 e2e_init() {
     GAME_EXE=$(readlink -f "$1")
     GAME_DIR=$(readlink -f "$2")
@@ -17,7 +18,7 @@ e2e_init() {
     # Mesa's driver stays loaded so that its leaks keep a name to suppress.
     # Only the game gets these, through a wrapper, so the test's own tools run as usual.
     if ldd "$GAME_EXE" | grep -q libasan; then
-        local real=$GAME_EXE
+        local real=${3:-$GAME_EXE}
         GAME_EXE=$WORK/vorlakin
         cat >"$GAME_EXE" <<WRAPPER
 #!/bin/sh
@@ -27,6 +28,8 @@ export LD_PRELOAD="$(gcc -print-file-name=libasan.so) /usr/lib/x86_64-linux-gnu/
 exec "$real" "\$@"
 WRAPPER
         chmod +x "$GAME_EXE"
+    elif [ -n "${3:-}" ]; then
+        GAME_EXE=$3
     fi
 }
 

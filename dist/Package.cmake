@@ -1,0 +1,27 @@
+# `make package`: a Debian package of the installed tree. Its dependencies
+# come from the libraries the game really links (dpkg-shlibdeps).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorlakin)
+set(CPACK_PACKAGE_VENDOR "The Vorlakin developers")
+set(CPACK_PACKAGE_CONTACT "The Vorlakin developers <developers@vorlakin.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based artillery game on a round planet")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Four units stand on a rocky planet ringed by clouds. Each in turn aims its
+barrel, charges a shot and fires. The shell falls under the planet's
+gravity, bounces off trees, splashes into the ocean or blasts a hole in the
+crust, and whoever stands too near the blast is out. The last unit standing
+wins.
+
+Every start makes a new world. The players share one keyboard; the game
+runs full screen with OpenGL and has music and sound effects.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VORLAKIN_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The one library shlibdeps cannot see: SDL opens libGL.so.1 itself, at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
