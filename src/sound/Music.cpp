@@ -39,7 +39,9 @@ void onMusicFinished() {
 }
 
 void switchTrackIfEnded() {
-    if (musicRotationStopped || !musicTrackEnded.load(std::memory_order_acquire)) return;
+    // Once quitting, nothing of the music starts: the loop passes here once
+    // more between the quit request and shutdown.
+    if (musicRotationStopped || world.quitRequested || !musicTrackEnded.load(std::memory_order_acquire)) return;
     Mix_HaltMusic();
     // Cleared only after the halt: some mixer versions call the hook from
     // Mix_HaltMusic itself, and that call must not count as another end.
