@@ -6,6 +6,7 @@
 
 #include "shell/Random.h"
 #include "shell/World.h"
+#include "sound/SoundFileSize.h"
 
 const char *const musicTracks[kMusicTrackCount] = {
     "Music/Track1.ogg", "Music/Track2.ogg", "Music/Track3.ogg", "Music/Track4.ogg", "Music/Track5.ogg",
@@ -29,7 +30,9 @@ int trackIndexForSecond(uint64_t seconds) {
 
 void playRandomTrack() {
     int index = trackIndexForSecond(uint64_t(std::time(nullptr)));
-    world.music = Mix_LoadMUS(musicTracks[index]);  // null when missing: then no music and no hook
+    const char *track = musicTracks[index];
+    // Null when missing or far too large: then no music and no hook.
+    world.music = isOversizedSoundFile(track) ? nullptr : Mix_LoadMUS(track);
     Mix_PlayMusic(world.music, 0);
 }
 
