@@ -29,6 +29,13 @@ sdl_message='^Inicializace SDL se nezdarila : .+$'
 run_case no-display-eof 255 "$window_message" null -u DISPLAY SDL_AUDIODRIVER=dummy
 run_case no-display-closed 255 "$window_message" closed -u DISPLAY SDL_AUDIODRIVER=dummy
 run_case no-display-key 255 "$window_message" byte -u DISPLAY SDL_AUDIODRIVER=dummy
+# The README tells a user who meets this refusal what it is: the message as
+# printed, and the status.
+readme="$(dirname "$0")/../../README.md"
+printed=$(cut -d: -f1 "$WORK/no-display-eof.out")
+grep -qF "\"$printed: \"" "$readme" || fail "the README does not quote the refusal '$printed'"
+grep -A3 -F "$printed" "$readme" | grep -qw 255 || fail "the README does not give the refusal's status 255"
+echo "ok: readme-no-display"
 # The X11 driver asked for by name, with no display: SDL itself fails.
 run_case no-x11 255 "$sdl_message" null -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 # No audio device: status 1 at once, no wait for a key (standard input stays open).
