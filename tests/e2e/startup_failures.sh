@@ -57,6 +57,42 @@ wait_for_exit 10
 [ "$STATUS" = 255 ] || fail "after a key: status $STATUS"
 echo "ok: waits-for-key"
 
+# On a terminal: the wait switches echo off, and a signal that ends it puts
+# the terminal back as it was and still kills the game by that signal.
+# `script` gives the game a pseudo-terminal as its console; the game runs in
+# the foreground there (a background job would ignore SIGINT), while a
+# watcher sends the signal once echo is off. Its input stays open and empty
+# (script would pass on the end of an empty input as a key).
+cat >"$WORK/on_terminal.sh" <<'INNER'
+game=$1 signal=$2 work=$3
+stty -g >"$work/tty-before"
+(
+    for i in $(seq 600); do
+        [ -s "$work/game.pid" ] && stty -a </dev/tty | grep -qw -- -echo && break
+        sleep 0.1
+    done
+    stty -a </dev/tty >"$work/tty-during"
+    kill -"$signal" "$(cat "$work/game.pid")"
+) &
+sh -c 'echo $$ >"$1/game.pid"; exec "$2"' sh "$work" "$game" >/dev/null 2>&1
+echo $? >"$work/game.status"
+wait
+stty -g >"$work/tty-after"
+INNER
+for signal in INT TERM; do
+    rm -f "$WORK"/game.pid "$WORK"/game.status "$WORK"/tty-*
+    (cd "$GAME_COPY" && env -u DISPLAY SDL_AUDIODRIVER=dummy timeout 120 \
+        script -qec "bash '$WORK/on_terminal.sh' '$GAME_EXE' $signal '$WORK'" /dev/null <"$WORK/never" >/dev/null 2>&1)
+    [ -s "$WORK/game.status" ] || fail "terminal-$signal: the game under a pseudo-terminal did not end"
+    grep -qw -- -echo "$WORK/tty-during" || fail "terminal-$signal: echo was never switched off for the wait"
+    expected=$((128 + $(kill -l "$signal")))
+    [ "$(cat "$WORK/game.status")" = "$expected" ] ||
+        fail "terminal-$signal: status $(cat "$WORK/game.status"), expected $expected (killed by SIG$signal)"
+    [ "$(cat "$WORK/tty-after")" = "$(cat "$WORK/tty-before")" ] ||
+        fail "terminal-$signal: the terminal was left as $(cat "$WORK/tty-after"), found as $(cat "$WORK/tty-before")"
+    echo "ok: terminal-$signal"
+done
+
 # A GL without multitexturing, in a real X server.
 start_xvfb
 run_case no-multitexture 255 '^Vase graficka karta nepodporuje multitexturing$' null \
