@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -63,6 +64,9 @@ protected:
             close(master);
             const rlimit noCore = {0, 0};
             setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT's default action would dump one
+            // Default actions, whatever this test program was started with
+            // (a background job ignores SIGINT and SIGQUIT).
+            for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(sig, SIG_DFL);
             prepare();
             waitForConsoleKey();
             _exit(check() ? kWaitReturned : kWaitReturned + 1);
@@ -112,41 +116,41 @@ struct WayOut {
     int endsBySignal;   // the signal the child must die of; 0 when the wait returns
 };
 
+void PrintTo(const WayOut &wayOut, std::ostream *out) { *out << wayOut.name; }
+
+class ConsoleWaitWayOutTest : public ConsoleWaitTest, public ::testing::WithParamInterface<WayOut> {};
+
 // Every way out of the wait leaves the console as it was found, and a signal
 // still ends the process as killed by that signal.
-TEST_F(ConsoleWaitTest, EveryWayOutRestoresTheTerminal) {
-    const WayOut cases[] = {
-        {"a key", 0, "k", 0},
-        {"Ctrl+C typed", 0, "\x03", SIGINT},
-        {"SIGINT", SIGINT, nullptr, SIGINT},
-        {"SIGTERM", SIGTERM, nullptr, SIGTERM},
-        {"SIGHUP", SIGHUP, nullptr, SIGHUP},
-        {"SIGQUIT", SIGQUIT, nullptr, SIGQUIT},
-    };
-    for (const WayOut &c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        startWaiting();
-        ASSERT_TRUE(waitUntilEchoOff()) << "the wait never switched echo off";
+TEST_P(ConsoleWaitWayOutTest, RestoresTheTerminal) {
+    const WayOut &c = GetParam();
+    startWaiting();
+    ASSERT_TRUE(waitUntilEchoOff()) << "the wait never switched echo off";
 
-        if (c.signal) kill(child, c.signal);
-        if (c.typed) {
-            ASSERT_EQ(write(master, c.typed, std::strlen(c.typed)), ssize_t(std::strlen(c.typed)));
-        }
-        const int status = waitForChild();
-
-        if (c.endsBySignal) {
-            EXPECT_TRUE(WIFSIGNALED(status)) << "status " << status;
-            EXPECT_EQ(WTERMSIG(status), c.endsBySignal);
-        } else {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kWaitReturned) << "status " << status;
-        }
-        termios after;
-        ASSERT_EQ(tcgetattr(slave, &after), 0);
-        EXPECT_TRUE(sameModes(before, after)) << "lflag " << std::hex << before.c_lflag << " became " << after.c_lflag;
+    if (c.signal) kill(child, c.signal);
+    if (c.typed) {
+        ASSERT_EQ(write(master, c.typed, std::strlen(c.typed)), ssize_t(std::strlen(c.typed)));
     }
+    const int status = waitForChild();
+
+    if (c.endsBySignal) {
+        EXPECT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), c.endsBySignal);
+    } else {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kWaitReturned) << "status " << status;
+    }
+    termios after;
+    ASSERT_EQ(tcgetattr(slave, &after), 0);
+    EXPECT_TRUE(sameModes(before, after)) << "lflag " << std::hex << before.c_lflag << " became " << after.c_lflag;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConsoleWaitWayOutTest,
+                         ::testing::Values(WayOut{"AKey", 0, "k", 0}, WayOut{"CtrlCTyped", 0, "\x03", SIGINT},
+                                           WayOut{"SIGINT", SIGINT, nullptr, SIGINT},
+                                           WayOut{"SIGTERM", SIGTERM, nullptr, SIGTERM},
+                                           WayOut{"SIGHUP", SIGHUP, nullptr, SIGHUP},
+                                           WayOut{"SIGQUIT", SIGQUIT, nullptr, SIGQUIT}),
+                         [](const ::testing::TestParamInfo<WayOut> &info) { return std::string(info.param.name); });
 
 // A hang-up the caller ignores (a game started under nohup) stays ignored
 // during the wait, and every handler the wait found is back after it.
