@@ -6,6 +6,7 @@
 
 #include "shell/Random.h"
 #include "shell/World.h"
+#include "sound/SoundFileSize.h"
 
 const char *const musicTracks[kMusicTrackCount] = {
     "Music/Track1.ogg", "Music/Track2.ogg", "Music/Track3.ogg", "Music/Track4.ogg", "Music/Track5.ogg",
@@ -29,7 +30,9 @@ int trackIndexForSecond(uint64_t seconds) {
 
 void playRandomTrack() {
     int index = trackIndexForSecond(uint64_t(std::time(nullptr)));
-    world.music = Mix_LoadMUS(musicTracks[index]);  // null when missing: then no music and no hook
+    const char *track = musicTracks[index];
+    // Null when missing or far too large: then no music and no hook.
+    world.music = isOversizedSoundFile(track) ? nullptr : Mix_LoadMUS(track);
     Mix_PlayMusic(world.music, 0);
 }
 
@@ -39,7 +42,9 @@ void onMusicFinished() {
 }
 
 void switchTrackIfEnded() {
-    if (musicRotationStopped || !musicTrackEnded.load(std::memory_order_acquire)) return;
+    // Once quitting, nothing of the music starts: the loop passes here once
+    // more between the quit request and shutdown.
+    if (musicRotationStopped || world.quitRequested || !musicTrackEnded.load(std::memory_order_acquire)) return;
     Mix_HaltMusic();
     // Cleared only after the halt: some mixer versions call the hook from
     // Mix_HaltMusic itself, and that call must not count as another end.

@@ -10,7 +10,8 @@ extern const char *const musicTracks[kMusicTrackCount];
 void playRandomTrack();
 // The mixer's music-finished hook (audio thread): only records that the track ended.
 void onMusicFinished();
-// Main thread, between frames: when a track has ended, halt, free, pick and play the next.
+// Main thread, between frames: when a track has ended, halt, free, pick and play
+// the next; never once a quit has been requested.
 void switchTrackIfEnded();
 // Shutdown has begun: no track is switched after this.
 void stopMusicRotation();

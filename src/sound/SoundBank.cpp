@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "shell/World.h"
+#include "sound/SoundFileSize.h"
 
 namespace {
 
@@ -10,8 +11,10 @@ constexpr int kFirstFreeChannel = -1;
 constexpr int kLoopForever = -1;
 constexpr int kNoTimeLimit = -1;
 
-// A file that is missing or unreadable gives null, which plays as silence.
+// A file that is missing, unreadable or far too large gives null, which
+// plays as silence.
 Mix_Chunk *loadEffect(const char *file) {
+    if (isOversizedSoundFile(file)) return nullptr;
     return Mix_LoadWAV_RW(SDL_RWFromFile(file, "rb"), 1);
 }
 

@@ -73,8 +73,11 @@ int findHitTriangle(float x, float y, const ColorTriangle *set, int count) {
 
 // ---------------------------------------------------------------------------
 // Removes triangles wholly inside the blast; of a triangle partly inside,
-// darkens only the highest-numbered inside corner. A corner exactly at the
-// radius is outside.
+// darkens only the highest-numbered inside corner. A corner is inside when its
+// squared distance is below the radius squared and rounded to float, strictly.
+// So a corner at exactly the radius is outside only when that rounding does
+// not go up: outside for 0.5, but inside for the game's 0.2f, whose square
+// rounds up as a float.
 void blastTriangles(float x, float y, float radius, ColorTriangle *set, int count) {
     const float radiusSq = float(double(radius) * radius);
     for (int i = 0; i < count; ++i) {

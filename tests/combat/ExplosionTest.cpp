@@ -76,6 +76,25 @@ TEST_F(ExplosionTest, StrikeDamagesTheWorldAndStartsTheBlast) {
     EXPECT_FALSE(team->fire(0.05f));
 }
 
+// The strike's own radius, 0.2f: a corner exactly that far from the centre
+// is inside, because 0.2f squared rounds up as a float (the blast rule's
+// tests show why), while one a float step farther is outside.
+TEST_F(ExplosionTest, TheStrikeDarkensACornerExactlyItsRadiusAway) {
+    const float beyond = std::nextafter(0.2f, 1.0f);
+    trees = {triangleAround(0, 5, 0.02f), triangleAround(0, 5, 0.02f)};
+    trees[0].x0 = 0.2f;
+    trees[0].y0 = 0;
+    trees[1].x0 = 0;
+    trees[1].y0 = -beyond;
+    for (ColorTriangle &t : trees) t.r0 = 1.0f;
+    world.treeTriangles = trees.data();
+    world.treeTriangleCount = 2;
+    launch(0, 0, 0, 0);
+    team->startExplosion();
+    EXPECT_EQ(trees[0].r0, 0.3f) << "exactly 0.2f away";
+    EXPECT_EQ(trees[1].r0, 1.0f) << "one float step beyond 0.2f";
+}
+
 struct ReachCase {
     const char *name;
     float dx, dy;

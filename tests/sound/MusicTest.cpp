@@ -126,18 +126,27 @@ TEST_F(MusicTest, OneEndSwitchesOnceInOrder) {
     }
 }
 
-TEST_F(MusicTest, NoSwitchOnceShutdownHasBegun) {
+// Once the player or the game has asked to quit, the loop still passes the
+// switch once before shutdown: no new track may be loaded or started there.
+TEST_F(MusicTest, NoSwitchOnceQuitIsRequestedOrShutdownHasBegun) {
     struct Case {
         const char *name;
         bool endBeforeStop;
+        bool stopByQuitRequest;  // else by shutdown itself
     };
-    for (const Case &c : {Case{"track ended before shutdown", true}, Case{"track ends during shutdown", false}}) {
+    for (const Case &c : {Case{"track ended before shutdown", true, false},
+                          Case{"track ends during shutdown", false, false},
+                          Case{"track ended before the quit request", true, true},
+                          Case{"track ends after the quit request", false, true}}) {
         SCOPED_TRACE(c.name);
         SetUp();
         startFirstTrack();
         Mix_Music *playing = world.music;
         if (c.endBeforeStop) fake::finishMusic();
-        stopMusicRotation();
+        if (c.stopByQuitRequest)
+            world.quitRequested = 1;
+        else
+            stopMusicRotation();
         if (!c.endBeforeStop) fake::finishMusic();
         switchTrackIfEnded();
         EXPECT_TRUE(fake::calls().empty());

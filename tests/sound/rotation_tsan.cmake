@@ -5,6 +5,7 @@ if(NOT VORLAKIN_SANITIZE)
   add_executable(rotation_tsan
     ${CMAKE_CURRENT_LIST_DIR}/tsan/RotationDriver.cpp
     ${CMAKE_SOURCE_DIR}/src/sound/Music.cpp
+    ${CMAKE_SOURCE_DIR}/src/sound/SoundFileSize.cpp
     ${CMAKE_SOURCE_DIR}/src/shell/Random.cpp)
   target_include_directories(rotation_tsan PRIVATE ${CMAKE_SOURCE_DIR}/src ${SDL_INCLUDE_DIR} ${SDL_MIXER_INCLUDE_DIRS})
   target_compile_options(rotation_tsan PRIVATE -fsanitize=thread -fno-omit-frame-pointer -g)

@@ -109,7 +109,8 @@ TEST_F(BlastTrianglesTest, RemovesWhollyInsideAndDarkensTheHighestInsideCorner) 
     EXPECT_NEAR(set[2].r0, 0.24f, 1e-7);
     EXPECT_EQ(set[2].r2, 0.8f);
 
-    // A corner at exactly the radius is outside, so these two are untouched.
+    // Corners at exactly the radius 0.5 are outside (0.25 is exact as a
+    // float; other radii differ, see below), so these two are untouched.
     for (int i : {3, 4}) EXPECT_EQ(0, std::memcmp(&set[i], &before[i], sizeof(ColorTriangle))) << i;
 }
 
@@ -126,13 +127,35 @@ TEST_F(BlastTrianglesTest, BlastsCompoundAndLeaveRemovedTrianglesAlone) {
     blastTriangles(0, 0, 0.5f, set.data(), 0);  // an empty set is fine
 }
 
-TEST(BlastRadiusTest, TheSquaredRadiusIsRoundedToFloat) {
-    // 0.2f squared rounds up as a float, so a corner exactly 0.2f from the
-    // centre is inside the game's blast; with the square kept in double it
-    // would be outside.
-    ColorTriangle t = triangle(0.2f, 0, 5, 5, 6, 6);
-    blastTriangles(0, 0, 0.2f, &t, 1);
-    EXPECT_NEAR(t.r0, 0.3f, 1e-7);
+// A corner at exactly the radius R: the rule compares its squared distance,
+// exact in double, strictly against R*R rounded to float. So "exactly R" is
+// outside only when that rounding does not go up. 0.5f squares exactly, but
+// the game's 0.2f squares to 0x1.47ae151eb852p-5, which rounds up to the float
+// 0x1.47ae16p-5: a corner exactly 0.2f from the centre is inside and darkens.
+TEST(BlastRadiusTest, ACornerAtExactlyTheRadiusFallsWhereTheFloatSquareSays) {
+    struct Case {
+        const char *why;
+        float radius;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"0.5f squared is 0.25 exactly: outside", 0.5f, false},
+        {"the game's 0.2f: its square rounds up as a float, inside", 0.2f, true},
+        {"0.3f: its square rounds down as a float, outside", 0.3f, false},
+        {"0.4f: its square rounds up, inside", 0.4f, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        const double exact = double(c.radius) * c.radius;
+        ASSERT_EQ(exact < float(exact), c.inside) << "the case's own arithmetic";
+        // Each axis, so that the distance is R itself with no other rounding.
+        for (bool alongY : {false, true}) {
+            ColorTriangle t = alongY ? triangle(0, c.radius, 5, 5, 6, 6) : triangle(c.radius, 0, 5, 5, 6, 6);
+            t.r0 = 1.0f;
+            blastTriangles(0, 0, c.radius, &t, 1);
+            EXPECT_EQ(t.r0, c.inside ? 0.3f : 1.0f) << (alongY ? "along y" : "along x");
+        }
+    }
 }
 
 // Sets the world's two sets for one drawing and puts them back afterwards.
