@@ -23,6 +23,9 @@ e2e_init "$build/game/vorlakin" "$build/game"
 start_xvfb
 export VORLAKIN_FIRE_AT=3
 
+echo "== heap allocations in steady play (a replayed game on the recording stand-in) =="
+"$build/tests/test_frame_allocations" --gtest_filter='FrameAllocations.*' | grep '^frame allocations'
+
 echo "== frames of the real game, native ($frames frames, 3 runs) =="
 for run in 1 2 3; do
     (cd "$GAME_DIR" && VORLAKIN_FRAMES=$frames LD_PRELOAD=$shim timeout 300 ./vorlakin </dev/null 2>/dev/null) |

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -82,7 +83,7 @@ TEST_F(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
     constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
     GameWatcher watcher;
     std::vector<FrameCount> wrong;
-    int next = 0, frame = 0, fires = 0, strikes = 0;
+    int next = 0, frame = 0, fires = 0, strikes = 0, shells = 0, explosions = 0, others = 0;
     for (; !world.quitRequested && frame <= kReplayLastFrame + 100; ++frame) {
         watcher.beforeFrame();
         FrameCount seen;
@@ -116,6 +117,9 @@ TEST_F(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
         const int struckNow = effectsPlayed("Imploze.wav");
         fires += firedNow;
         strikes += struckNow;
+        shells += seen.shells;
+        explosions += seen.explosions;
+        others += inFrame + betweenFrames - seen.shells - seen.explosions;
         if (seen.shells != firedNow || seen.explosions != struckNow || !seen.others.empty() ||
             inFrame + betweenFrames != int(sizes.size()))
             wrong.push_back(seen);
@@ -123,6 +127,10 @@ TEST_F(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
         watcher.afterFrame(frame);
         fake::clearCalls();
     }
+
+    // The figure the performance notes quote.
+    std::printf("frame allocations: %d frames, %d shots, %d strikes; %d Shell, %d Explosion, %d other allocations\n",
+                frame, fires, strikes, shells, explosions, others);
 
     // The game went through what steady play holds.
     EXPECT_GE(frame, 1000);
