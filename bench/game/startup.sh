@@ -23,3 +23,17 @@ for run in $(seq "$runs"); do
         _ "$GAME_DIR" "$shim" </dev/null 2>"$WORK/err.$run" | grep '^startup\.' >>"$WORK/figures"
 done
 awk -f "$here/summarise.awk" "$WORK/figures"
+
+# The game's own share counted in instructions, which a busy machine does not
+# change: one start under callgrind, collecting inside generateWorld only.
+# The world comes from the time of day, so the counts vary a little by start.
+echo "== world generation in the real game under callgrind (instructions, inclusive) =="
+(cd "$GAME_DIR" && LD_PRELOAD=$shim timeout 900 valgrind --tool=callgrind \
+    --callgrind-out-file="$WORK/callgrind.out" --collect-atstart=no --toggle-collect='generateWorld*' \
+    ./vorlakin </dev/null >/dev/null 2>"$WORK/valgrind.log") ||
+    { tail -5 "$WORK/valgrind.log"; fail "callgrind run failed"; }
+callgrind_annotate --inclusive=yes "$WORK/callgrind.out" 2>/dev/null |
+    awk '$1 ~ /^[0-9,]+$/ && /generateWorld|generateRockCrust|triangulate|generateTrees|generateStars|generateClouds|generateRim|Team::Team/ {
+        n = $1; gsub(",", "", n); fn = $0
+        sub(/^ *[0-9,]+ +(\([ 0-9.%]+\) +)?/, "", fn); sub(/^[^:]*:/, "", fn); sub(/ \[.*$/, "", fn)
+        printf "startup.instructions %-40s %12d\n", fn, n }'
