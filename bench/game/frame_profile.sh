@@ -45,6 +45,7 @@ echo "-- by object --"
 awk -v frames="$profiled" -f "$here/callgrind_objects.awk" "$WORK/callgrind.out"
 echo "-- the game's own functions (exclusive; instructions per frame) --"
 callgrind_annotate --inclusive=no --threshold=100 "$WORK/callgrind.out" 2>/dev/null |
-    awk -v frames="$profiled" '/vorlakin\]|\/vorlakin:|src\// && $1 ~ /^[0-9,]+$/ {
-        n = $1; gsub(",", "", n); $1 = ""; if ($1 == "") $2 = ($2 ~ /%/ ? "" : $2)
-        printf "%12.0f  %s\n", n / frames, $0 }' | head -25
+    awk -v frames="$profiled" '/vorlakin\]/ && !/\(below main\)/ && $1 ~ /^[0-9,]+$/ {
+        n = $1; gsub(",", "", n); fn = $0
+        sub(/^ *[0-9,]+ +(\([ 0-9.%]+\) +)?/, "", fn); sub(/^[^:]*:/, "", fn); sub(/ \[.*$/, "", fn)
+        printf "%12.0f  %s\n", n / frames, fn }' | head -25

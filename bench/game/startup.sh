@@ -32,7 +32,7 @@ echo "== world generation in the real game under callgrind (instructions, inclus
     --callgrind-out-file="$WORK/callgrind.out" --collect-atstart=no --toggle-collect='generateWorld*' \
     ./vorlakin </dev/null >/dev/null 2>"$WORK/valgrind.log") ||
     { tail -5 "$WORK/valgrind.log"; fail "callgrind run failed"; }
-callgrind_annotate --inclusive=yes "$WORK/callgrind.out" 2>/dev/null |
+callgrind_annotate --inclusive=yes --threshold=100 "$WORK/callgrind.out" 2>/dev/null |
     awk '$1 ~ /^[0-9,]+$/ && /generateWorld|generateRockCrust|triangulate|generateTrees|generateStars|generateClouds|generateRim|Team::Team/ {
         n = $1; gsub(",", "", n); fn = $0
         sub(/^ *[0-9,]+ +(\([ 0-9.%]+\) +)?/, "", fn); sub(/^[^:]*:/, "", fn); sub(/ \[.*$/, "", fn)
