@@ -9,9 +9,10 @@ PACKAGES := g++ cmake make pkg-config \
 	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev \
 	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools \
-	librsvg2-bin desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file
+	librsvg2-bin desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file \
+	valgrind
 
-.PHONY: deps build play test sanitize bench package clean
+.PHONY: deps build play test sanitize bench bench-startup bench-frame package clean
 
 deps:
 	@missing=$$(dpkg-query -W -f='$${Package} $${db:Status-Abbrev}\n' $(PACKAGES) 2>/dev/null | awk '$$2 != "ii" {print $$1}'; \
@@ -40,6 +41,15 @@ sanitize: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@bash bench/game/startup.sh $(BUILD)
+	@bash bench/game/frame_profile.sh $(BUILD)
+
+# The real game in Xvfb: start-up step by step; a frame's CPU by object and function.
+bench-startup: build
+	@bash bench/game/startup.sh $(BUILD)
+
+bench-frame: build
+	@bash bench/game/frame_profile.sh $(BUILD)
 
 # A Debian package of the game, left in $(BUILD)/.
 package: build

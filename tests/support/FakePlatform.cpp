@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string_view>
 
 namespace fake {
 namespace {
@@ -26,8 +27,21 @@ struct Loaded {
 std::map<std::string, std::unique_ptr<Loaded>> loaded;
 SDL_Surface surface;
 
-void record(const char *name, std::vector<double> args = {}, std::string text = {}) {
-    log.push_back(Call{name, std::move(args), std::move(text)});
+thread_local int busyDepth = 0;
+
+// Marks the stand-in's own work, which a count of the game's heap use leaves out.
+struct Busy {
+    Busy() { ++busyDepth; }
+    ~Busy() { --busyDepth; }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+};
+
+// Takes its arguments as views, so that every allocation of a recording
+// happens in here, under the guard.
+void record(const char *name, std::initializer_list<double> args = {}, std::string_view text = {}) {
+    Busy busy;
+    log.push_back(Call{name, std::vector<double>(args), std::string(text)});
 }
 
 bool isMissing(const std::string &name) {
@@ -50,6 +64,8 @@ std::string nameOf(const void *handle) {
 }  // namespace
 
 Config &config() { return settings; }
+
+bool busy() { return busyDepth != 0; }
 
 void reset() {
     log.clear();
@@ -161,6 +177,7 @@ int SDL_Init(Uint32 flags) {
 }
 void SDL_Quit() { record("SDL_Quit"); }
 void SDL_SetError(const char *fmt, ...) {
+    fake::Busy busy;
     char buf[256];
     va_list args;
     va_start(args, fmt);
@@ -209,6 +226,7 @@ void SDL_Delay(Uint32 ms) { record("SDL_Delay", {double(ms)}); }
 
 // The reader carries the file name to Mix_LoadWAV_RW; the mixer frees it (freesrc 1).
 SDL_RWops *SDL_RWFromFile(const char *file, const char *mode) {
+    fake::Busy busy;
     record("SDL_RWFromFile", {}, std::string(file) + ":" + mode);
     SDL_RWops *rw = new SDL_RWops();
     rw->hidden.unknown.data1 = new std::string(file);
@@ -229,11 +247,13 @@ void Mix_HookMusicFinished(void (*hook)()) {
     fake::musicHook = hook;
 }
 Mix_Music *Mix_LoadMUS(const char *file) {
+    fake::Busy busy;
     record("Mix_LoadMUS", {}, file);
     if (fake::isMissing(file)) return nullptr;
     return static_cast<Mix_Music *>(fake::handleFor(file));
 }
 int Mix_PlayMusic(Mix_Music *music, int loops) {
+    fake::Busy busy;
     record("Mix_PlayMusic", {double(loops)}, fake::musicName(music));
     return music ? 0 : -1;
 }
@@ -242,8 +262,12 @@ int Mix_HaltMusic() {
     if (fake::settings.haltMusicCallsHook) fake::finishMusic();
     return 0;
 }
-void Mix_FreeMusic(Mix_Music *music) { record("Mix_FreeMusic", {}, fake::musicName(music)); }
+void Mix_FreeMusic(Mix_Music *music) {
+    fake::Busy busy;
+    record("Mix_FreeMusic", {}, fake::musicName(music));
+}
 Mix_Chunk *Mix_LoadWAV_RW(SDL_RWops *src, int freesrc) {
+    fake::Busy busy;
     std::string *file = src ? static_cast<std::string *>(src->hidden.unknown.data1) : nullptr;
     std::string name = file ? *file : "";
     record("Mix_LoadWAV_RW", {double(freesrc)}, name);
@@ -255,6 +279,7 @@ Mix_Chunk *Mix_LoadWAV_RW(SDL_RWops *src, int freesrc) {
     return static_cast<Mix_Chunk *>(fake::handleFor(name));
 }
 int Mix_PlayChannelTimed(int channel, Mix_Chunk *chunk, int loops, int ticks) {
+    fake::Busy busy;
     record("Mix_PlayChannelTimed", {double(channel), double(loops), double(ticks)}, fake::chunkName(chunk));
     return chunk ? 0 : -1;
 }

@@ -34,7 +34,10 @@ struct Config {
 };
 
 Config &config();
-void reset();  // clears the log, the event queue and the configuration
+void reset();
+// True while the stand-in is at work on a call (recording it, making a
+// handle): a count of the game's own heap allocations leaves those out.
+bool busy();  // clears the log, the event queue and the configuration
 
 const std::vector<Call> &calls();
 std::vector<Call> callsNamed(const std::string &name);

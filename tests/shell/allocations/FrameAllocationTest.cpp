@@ -1,0 +1,155 @@
+// Steady play allocates nothing per frame: over a whole replayed game on the
+// recording stand-in (flights, tree hits, rock strikes, a splash, clouds and
+// waves moving all along) the only heap allocations are the Shell each shot
+// creates and the Explosion each strike creates.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "FakePlatform.h"
+#include "Replay.h"
+#include "ReplayScript.h"
+#include "combat/Team.h"
+#include "shell/Events.h"
+#include "shell/Frame.h"
+#include "shell/Random.h"
+#include "shell/World.h"
+#include "sound/Music.h"
+#include "sound/SoundBank.h"
+
+namespace {
+
+// Keeps the compiler from dropping an allocation whose result goes unused.
+void *volatile escape;
+
+// A count of nothing would pass every frame: both ways into the heap must show.
+TEST(AllocationCounter, SeesNewAndMallocButNotTheStandIn) {
+    allocations::start();
+    escape = new int(7);
+    delete static_cast<int *>(escape);
+    escape = std::malloc(40);
+    std::free(escape);
+    allocations::stop();
+    ASSERT_EQ(allocations::count(), 2);
+    EXPECT_EQ(allocations::size(0), sizeof(int));
+    EXPECT_EQ(allocations::size(1), 40u);
+
+    fake::reset();
+    allocations::start();
+    playEffect(nullptr);  // records a call with a vector of arguments
+    allocations::stop();
+    EXPECT_EQ(allocations::count(), 0);
+    EXPECT_EQ(fake::calls().size(), 1u);
+    fake::reset();
+}
+
+int effectsPlayed(const char *file) {
+    int n = 0;
+    for (const fake::Call &c : fake::calls())
+        if (c.name == "Mix_PlayChannelTimed" && c.text == file) ++n;
+    return n;
+}
+
+struct FrameCount {
+    int frame;
+    int shells = 0, explosions = 0;  // allocations of those sizes
+    std::vector<std::size_t> others;
+};
+
+class FrameAllocations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake::reset();
+        world = World();
+        loadSoundBank();  // so that a played chunk reads as its file name
+        seedRandom(gameRandom, kReplaySeed);
+        generateWorld();
+        fake::clearCalls();
+    }
+    void TearDown() override {
+        freeWorld();
+        world = World();
+        fake::reset();
+    }
+};
+
+TEST_F(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
+    constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
+    GameWatcher watcher;
+    std::vector<FrameCount> wrong;
+    int next = 0, frame = 0, fires = 0, strikes = 0, shells = 0, explosions = 0, others = 0;
+    for (; !world.quitRequested && frame <= kReplayLastFrame + 100; ++frame) {
+        watcher.beforeFrame();
+        FrameCount seen;
+        seen.frame = frame;
+
+        allocations::start();
+        runFrame();
+        allocations::stop();
+        const int inFrame = allocations::count();
+        std::vector<std::size_t> sizes;
+        for (int i = 0; i < inFrame && i < allocations::kSizesKept; ++i) sizes.push_back(allocations::size(i));
+
+        // Input and the music rotation are part of every pass of the main loop.
+        pushScriptedEvents(kReplayScript, scriptLength, next, frame);
+        allocations::start();
+        drainEvents();
+        switchTrackIfEnded();
+        allocations::stop();
+        const int betweenFrames = allocations::count();
+        for (int i = 0; i < betweenFrames && i < allocations::kSizesKept; ++i) sizes.push_back(allocations::size(i));
+
+        for (std::size_t size : sizes) {
+            if (size == sizeof(Shell))
+                ++seen.shells;
+            else if (size == sizeof(Explosion))
+                ++seen.explosions;
+            else
+                seen.others.push_back(size);
+        }
+        const int firedNow = effectsPlayed("Fire.wav");
+        const int struckNow = effectsPlayed("Imploze.wav");
+        fires += firedNow;
+        strikes += struckNow;
+        shells += seen.shells;
+        explosions += seen.explosions;
+        others += inFrame + betweenFrames - seen.shells - seen.explosions;
+        if (seen.shells != firedNow || seen.explosions != struckNow || !seen.others.empty() ||
+            inFrame + betweenFrames != int(sizes.size()))
+            wrong.push_back(seen);
+
+        watcher.afterFrame(frame);
+        fake::clearCalls();
+    }
+
+    // The figure the performance notes quote.
+    std::printf("frame allocations: %d frames, %d shots, %d strikes; %d Shell, %d Explosion, %d other allocations\n",
+                frame, fires, strikes, shells, explosions, others);
+
+    // The game went through what steady play holds.
+    EXPECT_GE(frame, 1000);
+    EXPECT_TRUE(world.quitRequested);
+    EXPECT_GE(fires, 4);
+    EXPECT_EQ(strikes, watcher.strikes);
+    EXPECT_GT(watcher.strikes, 0);
+    EXPECT_GT(watcher.treeBounces, 0);
+    EXPECT_GT(watcher.splashes, 0);
+
+    std::string report;
+    for (const FrameCount &f : wrong) {
+        report += "frame " + std::to_string(f.frame) + ": " + std::to_string(f.shells) + " shell(s), " +
+                  std::to_string(f.explosions) + " explosion(s), other sizes:";
+        for (std::size_t size : f.others) report += " " + std::to_string(size);
+        report += "\n";
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << frame << " frames allocated more than a shot needs:\n"
+                               << report;
+}
+
+}  // namespace
