@@ -8,9 +8,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := g++ cmake make pkg-config \
 	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev \
-	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools
+	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools \
+	clang libfuzzer-14-dev valgrind
 
-.PHONY: deps build play test sanitize bench clean
+.PHONY: deps build play test sanitize bench fuzz clean
 
 deps:
 	@missing=$$(dpkg-query -W -f='$${Package} $${db:Status-Abbrev}\n' $(PACKAGES) 2>/dev/null | awk '$$2 != "ii" {print $$1}'; \
@@ -40,5 +41,20 @@ sanitize: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The game's triangulation against the literal one under libFuzzer, from the
+# kept corpus: `make fuzz FUZZ_TIME=1800` runs half an hour; new finds go to
+# $(BUILD)-fuzz/corpus, and a difference stops the run with its input saved.
+FUZZ_TIME ?= 60
+FUZZ_SOURCES := tests/world/fuzz/TriangulationFuzz.cpp tests/world/TriangulationCases.cpp \
+	tests/world/TriangulationReference.cpp src/world/Triangulation.cpp src/world/EdgeGrid.cpp \
+	src/world/EdgesAtPoints.cpp src/world/PairSet.cpp src/world/RockCrust.cpp src/shell/Random.cpp
+fuzz: deps
+	mkdir -p $(BUILD)-fuzz/corpus
+	clang++ -std=c++17 -O2 -g -Wall -Wextra -ffp-contract=off -fno-slp-vectorize -fsanitize=fuzzer,address,undefined \
+	  -fno-sanitize-recover=undefined -Isrc $$(pkg-config --cflags sdl SDL_mixer) \
+	  $(FUZZ_SOURCES) -o $(BUILD)-fuzz/fuzz_triangulation
+	$(BUILD)-fuzz/fuzz_triangulation -max_total_time=$(FUZZ_TIME) -timeout=60 -rss_limit_mb=4096 \
+	  $(BUILD)-fuzz/corpus tests/world/corpus/triangulation
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
