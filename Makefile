@@ -39,7 +39,8 @@ sanitize: deps
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_filter=-Count_; done
+	@bash bench/count_instructions.sh $(BUILD)
 
 # The game's triangulation against the literal one under libFuzzer, from the
 # kept corpus: `make fuzz FUZZ_TIME=1800` runs half an hour; new finds go to
