@@ -17,6 +17,14 @@
 namespace {
 
 constexpr int kCrustTriangulated = 200;
+// The literal form runs ten times slower in the unoptimised sanitizer build,
+// where a sample of the large cases is enough to catch memory faults; the
+// optimised build checks them all.
+#ifdef NDEBUG
+constexpr bool kAllLargeCases = true;
+#else
+constexpr bool kAllLargeCases = false;
+#endif
 
 class TriangulationIdentityTest : public ::testing::Test {
 protected:
@@ -37,7 +45,8 @@ class CrustSeedBlock : public TriangulationIdentityTest, public ::testing::WithP
 
 TEST_P(CrustSeedBlock, CrustsMatchTheLiteralForm) {
     constexpr int kSeedsPerBlock = 50;
-    for (int k = 0; k < kSeedsPerBlock; ++k) {
+    const int checked = kAllLargeCases ? kSeedsPerBlock : kSeedsPerBlock / 10;
+    for (int k = 0; k < checked; ++k) {
         const uint64_t seed = uint64_t(GetParam()) * kSeedsPerBlock + k + 1;
         EXPECT_EQ(triangulationDifference({crustPoints(seed, kCrustTriangulated), 0}), "") << "seed " << seed;
     }
@@ -59,12 +68,13 @@ TEST_F(TriangulationIdentityTest, ThousandPointSetsMatchTheLiteralForm) {
         const char *what;
         TriangulationCase c;
     } cases[] = {
-        {"all 1000 crust points", {crustPoints(7, 1000), 0}},
+        {"all 1000 crust points, which fill the edge array", {crustPoints(7, 1000), 0}},
         {"uniform points", {uniform, 0}},
         {"crust points with an edge limit", {crustPoints(8, 1000), 0.15f}},
         {"points on a line fill the edge array", {line, 0}},
     };
-    for (const auto &c : cases) EXPECT_EQ(triangulationDifference(c.c), "") << c.what;
+    const int checked = kAllLargeCases ? int(std::size(cases)) : 1;
+    for (int k = 0; k < checked; ++k) EXPECT_EQ(triangulationDifference(cases[k].c), "") << cases[k].what;
 }
 
 // Every family of awkward point sets, small and large, with and without an
