@@ -113,8 +113,9 @@ TEST_F(TriangulationIdentityTest, AMeetRoundedOntoAnEndPointKeepsBothDiagonals) 
 
 // What the fuzzer kept: each file in the corpus decoded as it decodes it.
 TEST_F(TriangulationIdentityTest, FuzzCorpusMatchesTheLiteralForm) {
-    int replayed = 0;
+    int replayed = 0, seen = 0;
     for (const auto &entry : std::filesystem::directory_iterator(TRIANGULATION_CORPUS_DIR)) {
+        if (!kAllLargeCases && seen++ % 8 != 0) continue;
         std::ifstream file(entry.path(), std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         const TriangulationCase c = decodeTriangulationCase(bytes.data(), bytes.size());
