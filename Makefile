@@ -10,9 +10,9 @@ PACKAGES := g++ cmake make pkg-config \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev \
 	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools \
 	librsvg2-bin desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file \
-	valgrind
+	clang libfuzzer-14-dev valgrind
 
-.PHONY: deps build play test sanitize bench bench-startup bench-frame package clean
+.PHONY: deps build play test sanitize bench bench-startup bench-frame package fuzz clean
 
 deps:
 	@missing=$$(dpkg-query -W -f='$${Package} $${db:Status-Abbrev}\n' $(PACKAGES) 2>/dev/null | awk '$$2 != "ii" {print $$1}'; \
@@ -40,7 +40,8 @@ sanitize: deps
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_filter=-Count_; done
+	@bash bench/count_instructions.sh $(BUILD)
 	@bash bench/game/startup.sh $(BUILD)
 	@bash bench/game/frame_profile.sh $(BUILD)
 
@@ -55,5 +56,20 @@ bench-frame: build
 package: build
 	cd $(BUILD) && cpack
 
+# The game's triangulation against the literal one under libFuzzer, from the
+# kept corpus: `make fuzz FUZZ_TIME=1800` runs half an hour; new finds go to
+# $(BUILD)-fuzz/corpus, and a difference stops the run with its input saved.
+FUZZ_TIME ?= 60
+FUZZ_SOURCES := tests/world/fuzz/TriangulationFuzz.cpp tests/world/TriangulationCases.cpp \
+	tests/world/TriangulationReference.cpp src/world/Triangulation.cpp src/world/EdgeGrid.cpp \
+	src/world/EdgesAtPoints.cpp src/world/PairSet.cpp src/world/RockCrust.cpp src/shell/Random.cpp
+fuzz: deps
+	mkdir -p $(BUILD)-fuzz/corpus
+	clang++ -std=c++17 -O2 -g -Wall -Wextra -ffp-contract=off -fno-slp-vectorize -fsanitize=fuzzer,address,undefined \
+	  -fno-sanitize-recover=undefined -Isrc $$(pkg-config --cflags sdl SDL_mixer) \
+	  $(FUZZ_SOURCES) -o $(BUILD)-fuzz/fuzz_triangulation
+	$(BUILD)-fuzz/fuzz_triangulation -max_total_time=$(FUZZ_TIME) -timeout=60 -rss_limit_mb=4096 \
+	  $(BUILD)-fuzz/corpus tests/world/corpus/triangulation
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kCrustPointCount = 1000;  // all are drawn, to keep the random sequence
 constexpr int kTriangulatedPoints = 200;
 constexpr float kFullTurn = 6.2831855f;
 
@@ -38,11 +37,9 @@ void colourRockTriangle(ColorTriangle &t) {
 }
 
 // ---------------------------------------------------------------------------
-// Scatters points over the unit disc, thick towards the rim (radius is 1
-// minus a product of four draws), triangulates the first 200 and colours
-// every triangle from its corners' depths.
-void generateRockCrust(ColorTriangle **set, int *count) {
-    Vec2 points[kCrustPointCount];
+// Points over the unit disc, thick towards the rim: the radius is 1 minus a
+// product of four draws. Five draws a point, for all 1000.
+void scatterCrustPoints(Vec2 *points) {
     for (int i = 0; i < kCrustPointCount; ++i) {
         const float u0 = randomUnit();
         const float u1 = randomUnit();
@@ -57,6 +54,14 @@ void generateRockCrust(ColorTriangle **set, int *count) {
         points[i].x = float(radius * std::sin(double(angle)));
         points[i].y = float(radius * std::cos(double(angle)));
     }
+}
+
+// ---------------------------------------------------------------------------
+// Triangulates the first 200 scattered points and colours every triangle
+// from its corners' depths.
+void generateRockCrust(ColorTriangle **set, int *count) {
+    Vec2 points[kCrustPointCount];
+    scatterCrustPoints(points);
 
     setMaxEdgeLength(0);
     IndexTriangle *corners = nullptr;

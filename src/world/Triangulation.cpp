@@ -1,9 +1,13 @@
 #include "world/Triangulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "shell/World.h"
+#include "world/EdgeGrid.h"
+#include "world/EdgesAtPoints.h"
+#include "world/PairSet.h"
 
 namespace {
 
@@ -12,6 +16,12 @@ constexpr int kMaxPoints = 1000;
 // length times this still below the edge's. Between two nearly equal crossing
 // edges the one proposed first stays.
 constexpr float kDisplaceFactor = 1.1f;
+// How many of the edges that last rejected a candidate are tried first: about
+// the edges around one point, through which its candidates leave it.
+constexpr int kRecentRejecters = 8;
+// Directions out of a point, each remembering the edge that last rejected a
+// candidate leaving that way.
+constexpr int kDirections = 32;
 
 float squaredDistance(Vec2 a, Vec2 b) {
     const double dx = double(a.x) - b.x;
@@ -27,6 +37,26 @@ Segment segmentBetween(Vec2 start, Vec2 end) {
     return Segment{start, end, squaredDistance(start, end)};
 }
 
+// The direction from one point to another as one of kDirections sectors,
+// by the "diamond angle" dy / (|dx| + |dy|): no trigonometry. It only
+// orders the search, so any answer would be sound.
+int directionOf(Vec2 from, Vec2 to) {
+    const double dx = double(to.x) - from.x;
+    const double dy = double(to.y) - from.y;
+    const double turn = dy / (std::fabs(dx) + std::fabs(dy));  // -1 to 1
+    const double diamond = dx >= 0 ? 1 - turn : 3 + turn;      // 0 to 4 round the circle
+    const double sector = diamond * (kDirections / 4);
+    if (!(sector >= 0 && sector < kDirections)) return 0;   // no extent, or NaN and infinity
+    return int(sector);
+}
+
+// An edge that ends at one of the candidate's own points shares that end
+// point by position, so it does not cross: unless a coordinate is NaN, which
+// equals nothing, itself included.
+bool sharesOrderedPoint(const Edge &edge, int i, int j, const EdgeBox &candidateBox) {
+    return !candidateBox.unordered && (edge.p0 == i || edge.p1 == i || edge.p0 == j || edge.p1 == j);
+}
+
 bool joins(const Edge &edge, int a, int b) {
     return (edge.p0 == a && edge.p1 == b) || (edge.p0 == b && edge.p1 == a);
 }
@@ -39,6 +69,36 @@ bool strictlyWithin(const Segment &s, Vec2 i) {
     const double offX = x1 + x2 - 2 * double(i.x);
     const double offY = y1 + y2 - 2 * double(i.y);
     return lengthSq > offX * offX + offY * offY;
+}
+
+// The scan over all later edges, for edge arrays whose point indices are too
+// odd to list by index (no triangulation makes them).
+IndexTriangle *extractTrianglesByScan(const Edge *edges, IndexTriangle *out, int edgeCount, int *count) {
+    for (int i = 0; i < edgeCount; ++i) {
+        if (edges[i].p0 == -1) continue;
+        const int a = edges[i].p0;
+        const int b = edges[i].p1;
+        for (int j = i + 1; j < edgeCount; ++j) {
+            if (edges[j].p0 == -1) continue;
+            int c;
+            if (edges[j].p0 == a) {
+                c = edges[j].p1;
+            } else if (edges[j].p1 == a) {
+                c = edges[j].p0;
+            } else {
+                continue;
+            }
+            for (int k = i + 1; k < edgeCount; ++k) {
+                if (k == j || edges[k].p0 == -1) continue;
+                if (!joins(edges[k], b, c)) continue;
+                out[*count] = IndexTriangle{a, b, c};
+                *count += 1;
+                if (*count == kMaxTriangles) return out;
+                break;
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -88,34 +148,89 @@ int segmentsCross(const Segment &a, const Segment &b) {
 // each unordered pair gets a second chance in reverse. A candidate that
 // crosses edges replaces all of them if it is clearly shorter than each,
 // and is dropped otherwise. The array holds duplicates afterwards.
+//
+// The outcome for a candidate depends only on the set of edges it crosses
+// and their lengths, never on the order they are found in. So the edges that
+// rejected recent candidates are tried first (a candidate from the same
+// point usually leaves it through the same few edges); then only the edges
+// whose boxes overlap the candidate's are tested, through a grid, nearest
+// the candidate's start first.
 Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     Edge *out = new Edge[kMaxEdges];
     *edges = out;
     *count = 0;
+    // The segment and box of every edge, kept in step with the array.
+    std::vector<Segment> segments(kMaxEdges);
+    std::vector<EdgeBox> boxes(kMaxEdges);
+    EdgeGrid grid(points, n);
     // The edges one candidate crosses can run into the hundreds at 1000 points.
     std::vector<int> crossed;
     crossed.reserve(kMaxEdges);
+    int recent[kRecentRejecters];
+    int recentCount = 0;
+    int byDirection[kDirections];
+
     for (int i = 0; i < n; ++i) {
+        std::fill(byDirection, byDirection + kDirections, -1);
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
             const Segment candidate = segmentBetween(points[i], points[j]);
             if (world.maxEdgeLengthSq != 0 && !(candidate.lengthSq < world.maxEdgeLengthSq)) continue;
-            crossed.clear();
+            const double rejectBelow = double(candidate.lengthSq) * kDisplaceFactor;
+            const EdgeBox box = boxOf(candidate);
+            auto rejects = [&](int k) {
+                return rejectBelow >= segments[k].lengthSq && boxesOverlap(box, boxes[k]) &&
+                       segmentsCross(candidate, segments[k]);
+            };
+
+            const int direction = directionOf(points[i], points[j]);
+            if (byDirection[direction] >= 0 && rejects(byDirection[direction])) continue;
             bool rejected = false;
-            for (int k = 0; k < *count; ++k) {
-                const Segment existing = segmentBetween(points[out[k].p0], points[out[k].p1]);
-                if (!segmentsCross(candidate, existing)) continue;
-                if (double(candidate.lengthSq) * kDisplaceFactor >= existing.lengthSq) {
-                    rejected = true;
-                    break;
-                }
-                crossed.push_back(k);
+            for (int r = 0; r < recentCount; ++r) {
+                const int k = recent[r];
+                if (!rejects(k)) continue;
+                byDirection[direction] = k;
+                // Move it to the front: the next candidate likely meets it too.
+                for (; r > 0; --r) recent[r] = recent[r - 1];
+                recent[0] = k;
+                rejected = true;
+                break;
             }
             if (rejected) continue;
+
+            crossed.clear();
+            int rejecter = -1;
+            rejected = grid.search(box, candidate.start, boxes.data(), *count, [&](int k) {
+                if (sharesOrderedPoint(out[k], i, j, box)) return false;
+                if (!segmentsCross(candidate, segments[k])) return false;
+                if (rejectBelow >= segments[k].lengthSq) {
+                    rejecter = k;
+                    return true;
+                }
+                crossed.push_back(k);
+                return false;
+            });
+            if (rejected) {
+                if (recentCount < kRecentRejecters) ++recentCount;
+                for (int r = recentCount - 1; r > 0; --r) recent[r] = recent[r - 1];
+                recent[0] = rejecter;
+                byDirection[direction] = rejecter;
+                continue;
+            }
             if (!crossed.empty()) {
-                for (int k : crossed) out[k] = Edge{i, j};
+                for (int k : crossed) {
+                    grid.remove(k, boxes[k]);
+                    out[k] = Edge{i, j};
+                    segments[k] = candidate;
+                    boxes[k] = box;
+                    grid.insert(k, box);
+                }
             } else {
-                out[*count] = Edge{i, j};
+                const int k = *count;
+                out[k] = Edge{i, j};
+                segments[k] = candidate;
+                boxes[k] = box;
+                grid.insert(k, box);
                 *count += 1;
                 if (*count == kMaxEdges) return out;
             }
@@ -125,42 +240,37 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
 }
 
 // ---------------------------------------------------------------------------
-// The first occurrence of each pair survives, with its orientation.
+// The first occurrence of each pair survives, with its orientation: an edge
+// goes when an earlier surviving edge joins the same two points, which is
+// when any earlier edge does. A hash of the unordered pairs finds it.
 void removeDuplicateEdges(Edge *edges, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (edges[i].p0 == -1) continue;
-        for (int k = i + 1; k < count; ++k) {
-            if (edges[k].p0 == -1) continue;
-            if (joins(edges[k], edges[i].p0, edges[i].p1)) edges[k] = Edge{-1, -1};
-        }
+    PairSet seen(count);
+    for (int k = 0; k < count; ++k) {
+        if (edges[k].p0 == -1) continue;
+        if (!seen.insert(edges[k].p0, edges[k].p1)) edges[k] = Edge{-1, -1};
     }
 }
 
 // ---------------------------------------------------------------------------
 // Every three-cycle of the graph, once, from its lowest-numbered edge: A-B is
 // that edge, A-C a later edge at A, and B-C any other later edge. Corner
-// order is left as found, so both orientations occur.
+// order is left as found, so both orientations occur. Each point's list of
+// the edges at it, in array order, stands in for the scans over all edges.
 IndexTriangle *extractTriangles(const Edge *edges, IndexTriangle **triangles, int edgeCount, int *count) {
     IndexTriangle *out = new IndexTriangle[kMaxTriangles];
     *triangles = out;
     *count = 0;
+    const EdgesAtPoints at(edges, edgeCount);
+    if (!at.valid()) return extractTrianglesByScan(edges, out, edgeCount, count);
     for (int i = 0; i < edgeCount; ++i) {
         if (edges[i].p0 == -1) continue;
         const int a = edges[i].p0;
         const int b = edges[i].p1;
-        for (int j = i + 1; j < edgeCount; ++j) {
-            if (edges[j].p0 == -1) continue;
-            int c;
-            if (edges[j].p0 == a) {
-                c = edges[j].p1;
-            } else if (edges[j].p1 == a) {
-                c = edges[j].p0;
-            } else {
-                continue;
-            }
-            for (int k = i + 1; k < edgeCount; ++k) {
-                if (k == j || edges[k].p0 == -1) continue;
-                if (!joins(edges[k], b, c)) continue;
+        for (int j : at.edgesAt(a)) {
+            if (j <= i) continue;
+            const int c = edges[j].p0 == a ? edges[j].p1 : edges[j].p0;
+            for (int k : at.edgesAt(b)) {
+                if (k <= i || k == j || !joins(edges[k], b, c)) continue;
                 out[*count] = IndexTriangle{a, b, c};
                 *count += 1;
                 if (*count == kMaxTriangles) return out;

@@ -1,0 +1,90 @@
+#include "world/EdgeGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// About one point per cell; more cells only lengthen long edges' lists.
+constexpr int kMaxSide = 48;
+// An edge whose box fills more cells than this many rows of the grid is
+// cheaper to test on every search than to list and meet cell by cell.
+constexpr int kLongEdgeCells = 2;
+
+// Below the grid (and -inf) goes to the first cell, above it (and +inf) to
+// the last. Every step is monotone, NaN aside, which never gets here.
+int cellOf(float v, double origin, double scale, int side) {
+    const double c = (double(v) - origin) * scale;
+    if (!(c >= 0)) return 0;
+    if (c >= side - 1) return side - 1;
+    return int(c);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+EdgeGrid::EdgeGrid(const Vec2 *points, int n) {
+    double lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
+    for (int i = 0; i < n; ++i) {
+        if (std::isfinite(points[i].x)) {
+            lowX = std::min(lowX, double(points[i].x));
+            highX = std::max(highX, double(points[i].x));
+        }
+        if (std::isfinite(points[i].y)) {
+            lowY = std::min(lowY, double(points[i].y));
+            highY = std::max(highY, double(points[i].y));
+        }
+    }
+    side_ = std::max(1, std::min(kMaxSide, int(std::sqrt(double(n)))));
+    originX_ = lowX <= highX ? lowX : 0;
+    originY_ = lowY <= highY ? lowY : 0;
+    scaleX_ = highX > lowX ? side_ / (highX - lowX) : 0;
+    scaleY_ = highY > lowY ? side_ / (highY - lowY) : 0;
+    // A scale that overflows would make inf - inf; one cell is still sound.
+    if (!std::isfinite(scaleX_)) scaleX_ = 0;
+    if (!std::isfinite(scaleY_)) scaleY_ = 0;
+    cells_.resize(size_t(side_) * side_);
+    seen_.assign(kMaxEdges, 0);
+}
+
+int EdgeGrid::cellX(float x) const { return cellOf(x, originX_, scaleX_, side_); }
+int EdgeGrid::cellY(float y) const { return cellOf(y, originY_, scaleY_, side_); }
+
+// ---------------------------------------------------------------------------
+bool EdgeGrid::isLong(const EdgeBox &box) const {
+    const long width = cellX(box.maxX) - cellX(box.minX) + 1;
+    const long height = cellY(box.maxY) - cellY(box.minY) + 1;
+    return width * height > kLongEdgeCells * side_;
+}
+
+// ---------------------------------------------------------------------------
+void EdgeGrid::insert(int edge, const EdgeBox &box) {
+    if (box.unordered || isLong(box)) {
+        everywhere_.push_back(edge);
+        return;
+    }
+    const int x0 = cellX(box.minX), x1 = cellX(box.maxX);
+    const int y0 = cellY(box.minY), y1 = cellY(box.maxY);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            cells_[size_t(y) * side_ + x].push_back(Entry{edge, box.minX, box.maxX, box.minY, box.maxY});
+}
+
+// ---------------------------------------------------------------------------
+void EdgeGrid::remove(int edge, const EdgeBox &box) {
+    if (box.unordered || isLong(box)) {
+        *std::find(everywhere_.begin(), everywhere_.end(), edge) = everywhere_.back();
+        everywhere_.pop_back();
+        return;
+    }
+    auto drop = [edge](std::vector<Entry> &cell) {
+        auto at = cell.begin();
+        while (at->edge != edge) ++at;
+        *at = cell.back();
+        cell.pop_back();
+    };
+    const int x0 = cellX(box.minX), x1 = cellX(box.maxX);
+    const int y0 = cellY(box.minY), y1 = cellY(box.maxY);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) drop(cells_[size_t(y) * side_ + x]);
+}
