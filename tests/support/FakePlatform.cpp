@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -26,8 +27,9 @@ struct Loaded {
 std::map<std::string, std::unique_ptr<Loaded>> loaded;
 SDL_Surface surface;
 
-void record(const char *name, std::vector<double> args = {}, std::string text = {}) {
-    log.push_back(Call{name, std::move(args), std::move(text)});
+void record(const char *name, std::initializer_list<double> args = {}, std::string text = {}) {
+    if (!settings.recordCalls) return;
+    log.push_back(Call{name, std::vector<double>(args), std::move(text)});
 }
 
 bool isMissing(const std::string &name) {

@@ -35,7 +35,7 @@ case $MODE in
     memory)
         # One shot in so many frames: a game then lasts thousands of frames,
         # long enough for memory that grows with frames or shots to show.
-        SHOT_GAP=500 ;;
+        SHOT_GAP=1000 ;;
     *) fail "unknown mode $MODE" ;;
 esac
 

@@ -11,8 +11,8 @@
  *
  * Usage: soak_input SEED FRAME_FILE WINDOW_ID CLOSE_AT SHOT_GAP
  *   CLOSE_AT  0 = never close
- *   SHOT_GAP  at least this many frames between two Return presses, except
- *             for mashing just after a shot; 0 = mash freely */
+ *   SHOT_GAP  at least this many frames between two Return presses that
+ *             can charge a shot, and mashing only just after one; 0 = no limit */
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -120,7 +120,9 @@ int main(int argc, char **argv) {
         }
 
         const int inFlight = frame - lastReturnRelease < kFlightFrames;
-        const int returnAllowed = shotGap == 0 || inFlight || frame - lastReturnPress >= shotGap;
+        /* A press and its release within one frame charge nothing, so mashing fires no shot. */
+        const int pressAllowed = shotGap == 0 || frame - lastReturnPress >= shotGap;
+        const int mashAllowed = shotGap == 0 || inFlight;
         switch (below(10)) {
             case 0: setControl(kLeft, !held[kLeft]); break;
             case 1: setControl(kRight, !held[kRight]); break;
@@ -132,7 +134,7 @@ int main(int argc, char **argv) {
                 break;
             }
             case 3: {  /* a key released that is not down, or pressed again while down */
-                const int control = below(3) == 0 && returnAllowed ? kReturn : below(2) ? kLeft : kRight;
+                const int control = below(3) == 0 && pressAllowed ? kReturn : below(2) ? kLeft : kRight;
                 const int down = below(2);
                 setControl(control, down);
                 if (control == kReturn) *(down ? &lastReturnPress : &lastReturnRelease) = frame;
@@ -143,18 +145,18 @@ int main(int argc, char **argv) {
                 if (held[kReturn]) {
                     setControl(kReturn, 0);
                     lastReturnRelease = frame;
-                } else if (returnAllowed) {
+                } else if (pressAllowed) {
                     setControl(kReturn, 1);
                     lastReturnPress = frame;
                 }
                 break;
             case 6:  /* Return mashed, within one frame, most often while a shot flies */
-                if (returnAllowed && (inFlight || below(3) == 0)) {
+                if (mashAllowed && (inFlight || below(3) == 0)) {
                     for (int i = below(6) + 1; i > 0; --i) {
                         setControl(kReturn, 1);
                         setControl(kReturn, 0);
                     }
-                    lastReturnPress = lastReturnRelease = frame;
+                    lastReturnRelease = frame;
                 }
                 break;
             case 7:
