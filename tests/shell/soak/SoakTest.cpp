@@ -3,13 +3,14 @@
 // mashed while shots fly and blasts run, mouse motion and both buttons, a
 // track ending now and then. Each game is played to its end, shut down, and a
 // fresh world made; one game is ended by closing the window when only two units
-// are left. Built with AddressSanitizer and UndefinedBehaviorSanitizer, and
+// are left, and one whose shell will not come down is closed too. Built with AddressSanitizer and UndefinedBehaviorSanitizer, and
 // after every frame the world is checked for what must always hold.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr int kGames = 5;
-constexpr uint64_t kFirstWorldSeed = 1;
+constexpr uint64_t kFirstWorldSeed = 1;  // game n plays this seed's world plus n
 // A charge near full can put the shell in an orbit that never meets the
 // crust, and then the turn never ends; a player closes the window then.
 constexpr int kLongestFlight = 2000;  // frames
