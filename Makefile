@@ -10,9 +10,9 @@ PACKAGES := g++ cmake make pkg-config \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev \
 	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools \
 	librsvg2-bin desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file \
-	clang libfuzzer-14-dev valgrind
+	clang libfuzzer-14-dev valgrind libxtst-dev
 
-.PHONY: deps build play test sanitize bench bench-startup bench-frame package fuzz clean
+.PHONY: deps build play test sanitize soak bench bench-startup bench-frame package fuzz clean
 
 deps:
 	@missing=$$(dpkg-query -W -f='$${Package} $${db:Status-Abbrev}\n' $(PACKAGES) 2>/dev/null | awk '$$2 != "ii" {print $$1}'; \
@@ -38,6 +38,21 @@ sanitize: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
+
+# A long soak of the real game in a virtual screen, fed seeded random input:
+# first the sanitizer build, then a release build whose resident memory is
+# sampled. Not part of test: it runs for tens of minutes on a busy machine.
+SOAK_FRAMES ?= 20000
+SOAK_MEMORY_FRAMES ?= 10000
+SOAK_SEED ?= 1
+SOAK_TARGETS := vorlakin game_sounds soak_input soak_preload
+soak: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON
+	cmake --build $(BUILD)-asan -j $(JOBS) --target $(SOAK_TARGETS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build $(BUILD) -j $(JOBS) --target $(SOAK_TARGETS)
+	bash tests/e2e/soak/soak.sh sanitized $(BUILD)-asan $(SOAK_FRAMES) $(SOAK_SEED)
+	bash tests/e2e/soak/soak.sh memory $(BUILD) $(SOAK_MEMORY_FRAMES) $(SOAK_SEED)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_filter=-Count_; done

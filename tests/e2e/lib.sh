@@ -17,6 +17,7 @@ e2e_init() {
     # A sanitizer build: report leaks of the game's own, not of system libraries.
     # Mesa's driver stays loaded so that its leaks keep a name to suppress.
     # Only the game gets these, through a wrapper, so the test's own tools run as usual.
+    # A caller's own preload for the game (GAME_PRELOAD) comes after the sanitizer's runtime, which must be first.
     if ldd "$GAME_EXE" | grep -q libasan; then
         local real=${3:-$GAME_EXE}
         GAME_EXE=$WORK/vorlakin
@@ -24,7 +25,7 @@ e2e_init() {
 #!/bin/sh
 export LSAN_OPTIONS="suppressions=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")")/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LD_PRELOAD="$(gcc -print-file-name=libasan.so) /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"
+export LD_PRELOAD="$(gcc -print-file-name=libasan.so) /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so\${GAME_PRELOAD:+ \$GAME_PRELOAD}"
 exec "$real" "\$@"
 WRAPPER
         chmod +x "$GAME_EXE"

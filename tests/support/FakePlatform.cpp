@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -40,6 +41,7 @@ struct Busy {
 // Takes its arguments as views, so that every allocation of a recording
 // happens in here, under the guard.
 void record(const char *name, std::initializer_list<double> args = {}, std::string_view text = {}) {
+    if (!settings.recordCalls) return;
     Busy busy;
     log.push_back(Call{name, std::vector<double>(args), std::string(text)});
 }

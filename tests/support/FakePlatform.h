@@ -31,6 +31,7 @@ struct Config {
     int mouseX = 500, mouseY = 500;              // SDL_GetMouseState
     Uint8 mouseButtons = 0;
     bool haltMusicCallsHook = false;            // Mix_HaltMusic calls the finished hook, as some mixers do
+    bool recordCalls = true;                    // off: calls answer as usual but leave no log (long runs)
 };
 
 Config &config();
