@@ -35,10 +35,10 @@ struct Config {
 };
 
 Config &config();
-void reset();
+void reset();  // clears the log, the event queue and the configuration
 // True while the stand-in is at work on a call (recording it, making a
 // handle): a count of the game's own heap allocations leaves those out.
-bool busy();  // clears the log, the event queue and the configuration
+bool busy();
 
 const std::vector<Call> &calls();
 std::vector<Call> callsNamed(const std::string &name);
