@@ -1,10 +1,13 @@
 # The golden worlds and the headless replay again, each against a copy of the
 # game library built with other optimiser settings: every build a packager is
 # likely to make must give the same worlds from the same seeds, bit for bit.
-set(GOLDEN_TEST_SOURCES
+# The tests themselves do no arithmetic of the game's: compiled once for all.
+add_library(golden_tests OBJECT
   ${CMAKE_CURRENT_LIST_DIR}/WorldTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/combat/replay/HeadlessReplayTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/combat/replay/Replay.cpp)
+target_include_directories(golden_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/combat/replay)
+target_link_libraries(golden_tests PRIVATE world_hash fake_platform GTest::gtest)
 
 # add_golden_variant(NAME [CPU_FLAGS flag...] OPTIONS option...)
 # Builds vorlakin_core_NAME with the options and runs the golden tests on it as
@@ -18,8 +21,7 @@ function(add_golden_variant name)
   target_include_directories(vorlakin_core_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${SDL_INCLUDE_DIR} ${SDL_MIXER_INCLUDE_DIRS})
   target_compile_options(vorlakin_core_${name} PRIVATE ${ARG_OPTIONS})
 
-  add_executable(test_golden_${name} ${GOLDEN_TEST_SOURCES})
-  target_include_directories(test_golden_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/combat/replay)
+  add_executable(test_golden_${name} $<TARGET_OBJECTS:golden_tests>)
   target_link_libraries(test_golden_${name} PRIVATE world_hash vorlakin_core_${name} fake_platform GTest::gtest_main)
   if(ARG_CPU_FLAGS)
     string(JOIN " " cpu_flags ${ARG_CPU_FLAGS})
