@@ -1,16 +1,29 @@
 # Set-up and build on a fresh Debian machine. Run as root, or with sudo.
+# `make test CXX=clang++` builds with clang, in a build folder of its own.
+ifeq ($(origin CXX),default)
+CXX := g++
+endif
+ifeq ($(origin CC),default)
+CC := $(subst g++,gcc,$(subst clang++,clang,$(CXX)))
+endif
+ifneq ($(findstring clang,$(CXX)),)
+BUILD ?= build-clang
+endif
 BUILD ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Everything the game, its sound maker and its tests need from Debian.
-PACKAGES := g++ cmake make pkg-config \
+PACKAGES := g++ clang cmake make pkg-config \
 	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev \
 	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools \
 	librsvg2-bin desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file \
-	clang libfuzzer-14-dev valgrind libxtst-dev
+	libfuzzer-14-dev valgrind libxtst-dev
+
+# Read when a build folder is first configured; a folder keeps its compiler.
+COMPILERS = CC=$(CC) CXX=$(CXX)
 
 .PHONY: deps build play test sanitize soak bench bench-startup bench-frame package fuzz clean
 
@@ -24,7 +37,7 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	$(COMPILERS) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
@@ -35,7 +48,7 @@ test: build
 
 # The end-to-end tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON
+	$(COMPILERS) cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
@@ -47,9 +60,9 @@ SOAK_MEMORY_FRAMES ?= 10000
 SOAK_SEED ?= 1
 SOAK_TARGETS := vorlakin game_sounds soak_input soak_preload
 soak: deps
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON
+	$(COMPILERS) cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS) --target $(SOAK_TARGETS)
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	$(COMPILERS) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD) -j $(JOBS) --target $(SOAK_TARGETS)
 	bash tests/e2e/soak/soak.sh sanitized $(BUILD)-asan $(SOAK_FRAMES) $(SOAK_SEED)
 	bash tests/e2e/soak/soak.sh memory $(BUILD) $(SOAK_MEMORY_FRAMES) $(SOAK_SEED)

@@ -6,6 +6,7 @@
 
 #include "shell/Random.h"
 #include "shell/World.h"
+#include "world/ForceFloat.h"
 
 namespace {
 
@@ -86,8 +87,9 @@ void stepCloud(Cloud *cloud) {
     cloud->centre.x = cx + double(cloud->velocity.x) * kCloudTimeStep;
     cloud->centre.y = cy + double(cloud->velocity.y) * kCloudTimeStep;
 
-    cloud->velocity.x = cloud->velocity.x + ax * kCloudTimeStep;
-    cloud->velocity.y = cloud->velocity.y + ay * kCloudTimeStep;
+    // Read back at once by the drag: the optimiser must not skip the rounding.
+    cloud->velocity.x = forceFloat(cloud->velocity.x + ax * kCloudTimeStep);
+    cloud->velocity.y = forceFloat(cloud->velocity.y + ay * kCloudTimeStep);
 
     const double vx = cloud->velocity.x;
     const double vy = cloud->velocity.y;

@@ -15,3 +15,10 @@ target_link_libraries(combat_replay_search PRIVATE world_hash vorlakin_core fake
 
 add_test(NAME combat_replay COMMAND bash ${REPLAY_DIR}/run_replay.sh $<TARGET_FILE:combat_replay> ${GAME_DIR})
 set_tests_properties(combat_replay PROPERTIES TIMEOUT 300 LABELS e2e)
+
+# The same game headless, on the recording stand-in: the replay's hashes
+# without a window, for every build of the game library.
+add_executable(test_combat_replay_headless ${REPLAY_DIR}/HeadlessReplayTest.cpp ${REPLAY_DIR}/Replay.cpp)
+target_include_directories(test_combat_replay_headless PRIVATE ${REPLAY_DIR})
+target_link_libraries(test_combat_replay_headless PRIVATE world_hash vorlakin_core fake_platform GTest::gtest_main)
+gtest_discover_tests(test_combat_replay_headless DISCOVERY_TIMEOUT 60)

@@ -1,10 +1,56 @@
-# The golden worlds again, with the game compiled unoptimised: debug and
-# release builds must make the same world from the same seed, bit for bit.
-add_library(vorlakin_core_O0 STATIC ${CORE_SOURCES})
-target_include_directories(vorlakin_core_O0 PUBLIC ${CMAKE_SOURCE_DIR}/src ${SDL_INCLUDE_DIR} ${SDL_MIXER_INCLUDE_DIRS})
-target_compile_options(vorlakin_core_O0 PRIVATE -O0)
+# The golden worlds and the headless replay again, each against a copy of the
+# game library built with other optimiser settings: every build a packager is
+# likely to make must give the same worlds from the same seeds, bit for bit.
+# The tests themselves do no arithmetic of the game's: compiled once for all.
+add_library(golden_tests OBJECT
+  ${CMAKE_CURRENT_LIST_DIR}/WorldTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/combat/replay/HeadlessReplayTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/combat/replay/Replay.cpp)
+target_include_directories(golden_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/combat/replay)
+target_link_libraries(golden_tests PRIVATE world_hash fake_platform GTest::gtest)
 
-add_executable(test_world_unoptimised ${CMAKE_CURRENT_LIST_DIR}/WorldTest.cpp)
-target_compile_options(test_world_unoptimised PRIVATE -O0)
-target_link_libraries(test_world_unoptimised PRIVATE world_hash vorlakin_core_O0 fake_platform GTest::gtest_main)
-gtest_discover_tests(test_world_unoptimised TEST_PREFIX Unoptimised. DISCOVERY_TIMEOUT 60)
+# add_golden_variant(NAME [CPU_FLAGS flag...] OPTIONS option...)
+# Builds vorlakin_core_NAME with the options and runs the golden tests on it as
+# NAME.*. CPU_FLAGS: /proc/cpuinfo flags the library needs to run; on a machine
+# without them the tests report skipped. Such a library may hold instructions
+# this machine lacks even in its static constructors, so then its program only
+# starts after the check, as one test, and is not asked for its test list.
+function(add_golden_variant name)
+  cmake_parse_arguments(ARG "" "" "CPU_FLAGS;OPTIONS" ${ARGN})
+  add_library(vorlakin_core_${name} STATIC ${CORE_SOURCES})
+  target_include_directories(vorlakin_core_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${SDL_INCLUDE_DIR} ${SDL_MIXER_INCLUDE_DIRS})
+  target_compile_options(vorlakin_core_${name} PRIVATE ${ARG_OPTIONS})
+
+  add_executable(test_golden_${name} $<TARGET_OBJECTS:golden_tests>)
+  target_link_libraries(test_golden_${name} PRIVATE world_hash vorlakin_core_${name} fake_platform GTest::gtest_main)
+  if(ARG_CPU_FLAGS)
+    string(JOIN " " cpu_flags ${ARG_CPU_FLAGS})
+    add_test(NAME ${name}.golden
+             COMMAND bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_if_cpu_has.sh "${cpu_flags}"
+                     $<TARGET_FILE:test_golden_${name}>)
+    set_tests_properties(${name}.golden PROPERTIES SKIP_RETURN_CODE 77)
+  else()
+    gtest_discover_tests(test_golden_${name} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# Debug and release builds must agree.
+add_golden_variant(Unoptimised OPTIONS -O0)
+
+# The settings Debian packagers commonly use. The SLP vectoriser is on again
+# where the name says so: the rounding to float must survive it in the code
+# itself, not only through the project's own flag against it. Contraction
+# stays off everywhere: a fused multiply-add rounds once where the game rounds
+# twice, so with FMA at hand only -ffp-contract=off keeps the results.
+# Sanitizers change what the optimiser sees; their build checks the rest.
+if(NOT VORLAKIN_SANITIZE)
+  add_golden_variant(O2 OPTIONS -O2)
+  add_golden_variant(O3 OPTIONS -O3)
+  add_golden_variant(O2_slp OPTIONS -O2 -ftree-slp-vectorize)
+  add_golden_variant(O3_slp OPTIONS -O3 -ftree-slp-vectorize)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+    # x86-64-v3: AVX2, FMA, BMI1/2, F16C, LZCNT (abm), MOVBE.
+    add_golden_variant(O2_x86_64_v3 CPU_FLAGS avx avx2 fma bmi1 bmi2 f16c abm movbe
+                       OPTIONS -O2 -march=x86-64-v3 -ftree-slp-vectorize)
+  endif()
+endif()

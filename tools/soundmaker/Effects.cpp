@@ -182,7 +182,11 @@ Sound makeApplause() {
     };
     std::vector<Clapper> clappers(kClappers);
     for (Clapper &c : clappers) {
-        c.tone = bandPass(dice.uniform(800, 2400), dice.uniform(0.75, 0.9));
+        // One draw at a time, the radius first as when the files were made: the
+        // order in which a call's arguments are worked out is the compiler's choice.
+        const double radius = dice.uniform(0.75, 0.9);
+        const double frequency = dice.uniform(800, 2400);
+        c.tone = bandPass(frequency, radius);
         c.period = dice.uniform(0.2, 0.3);
         c.next = dice.uniform(0.0, 0.35);
         c.stop = dice.uniform(1.4, 3.0);  // people stop one by one

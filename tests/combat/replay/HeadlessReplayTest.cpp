@@ -1,0 +1,53 @@
+// The replayed game again, headless on the recording stand-in: the same keys
+// must give the same world hashes at the same frames. It needs no window, so
+// it can be linked against every build of the game library, and it reaches
+// what the fixed-seed worlds do not: shells in flight, tree bounces, a splash,
+// blasts that darken rock and push clouds.
+
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "Replay.h"
+#include "ReplayScript.h"
+#include "shell/Events.h"
+#include "shell/Frame.h"
+#include "shell/Random.h"
+#include "shell/World.h"
+
+namespace {
+
+TEST(HeadlessReplayTest, ScriptedGameKeepsItsHashes) {
+    fake::reset();
+    world = World();
+    seedRandom(gameRandom, kReplaySeed);
+    generateWorld();
+
+    constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
+    constexpr int checkpointCount = sizeof kReplayCheckpoints / sizeof kReplayCheckpoints[0];
+    GameWatcher watcher;
+    int next = 0, checkpoint = 0, frame = 0;
+    for (; !world.quitRequested && frame <= kReplayLastFrame + 100; ++frame) {
+        watcher.beforeFrame();
+        runFrame();
+        fake::clearCalls();  // the log would hold millions of calls by the end
+        watcher.afterFrame(frame);
+        if (checkpoint < checkpointCount && kReplayCheckpoints[checkpoint].frame == frame) {
+            EXPECT_EQ(hashWorld(), kReplayCheckpoints[checkpoint].hash) << "frame " << frame;
+            ++checkpoint;
+        }
+        pushScriptedEvents(kReplayScript, scriptLength, next, frame);
+        drainEvents();
+    }
+
+    EXPECT_EQ(checkpoint, checkpointCount);
+    EXPECT_EQ(frame - 1, kReplayLastFrame);
+    EXPECT_TRUE(watcher.gameOver);
+    EXPECT_GT(watcher.treeBounces, 0);
+    EXPECT_GT(watcher.splashes, 0);
+    EXPECT_GT(watcher.killsOfOthers, 0);
+    EXPECT_GT(watcher.selfKills, 0);
+    freeWorld();
+    world = World();
+}
+
+}  // namespace
