@@ -4,7 +4,8 @@
 e2e_init "$@"
 start_xvfb
 start_game
-wait_for_exit 240
+# 1120 frames: a few seconds in release, minutes under the sanitizers on a busy machine.
+wait_for_exit 600
 cat "$WORK/out.txt"
 [ "$STATUS" = 0 ] || fail "the replay ended with status $STATUS: $(tail -n 3 "$WORK/err.txt")"
 grep -q '^replay ok' "$WORK/out.txt" || fail "the replay did not report success"
