@@ -70,7 +70,8 @@ make_game_copy() {
     mkdir -p "$GAME_COPY"
     local f
     for f in "$GAME_DIR"/*; do
-        [ -e "$f" ] && ln -s "$f" "$GAME_COPY/$(basename "$f")"
+        # -n: a second copy replaces the Music link instead of writing into the folder it names.
+        [ -e "$f" ] && ln -sfn "$f" "$GAME_COPY/$(basename "$f")"
     done
 }
 
