@@ -18,7 +18,7 @@ shots="$build/shots"
 rm -rf "$shots"
 mkdir -p "$shots"
 
-# Column 404 of the power bar: half of a full charge.
+# Column 404 of the screen: where the power bar ends at half of a full charge.
 HALF_CHARGE_COLUMN=404
 
 # One turn: swing the barrel towards the left end of its range, charge to
@@ -28,7 +28,7 @@ play_turn() {
     local turn=$1 i
     xdotool keydown Left; sleep 0.6; xdotool keyup Left
     xdotool keydown Return
-    await "half-charged power bar" power_bar_reaches $HALF_CHARGE_COLUMN
+    await "half-charged power bar" power_bar_longer_than $HALF_CHARGE_COLUMN
     screenshot "$shots/turn$turn-charging.png"
     xdotool keyup Return
     await "shot (the power bar gone)" power_bar_gone

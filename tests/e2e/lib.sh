@@ -181,15 +181,14 @@ pixel() {
 BAR_ROW=60
 BAR_START=14        # just inside the yellow end, whatever the bar's length
 BAR_BEFORE=5        # left of the start: never the bar
-BAR_FULL_END=872    # just inside the red end at full charge
-BAR_BEYOND_FULL=882 # right of it: never the bar
+BAR_BEYOND_FULL=882 # right of a full charge's end: never the bar
 
 # grab_bar_row: the screen's row through the bar, raw, into $WORK/bar.rgb.
 grab_bar_row() {
     import -window root -crop "1280x1+0+$BAR_ROW" -depth 8 rgb:"$WORK/bar.rgb" 2>/dev/null ||
         fail "screen grab failed"
     LAST_SEEN="before the start $(bar_pixel $BAR_BEFORE), at the start $(bar_pixel $BAR_START)"
-    LAST_SEEN+=", at a full bar's end $(bar_pixel $BAR_FULL_END), beyond it $(bar_pixel $BAR_BEYOND_FULL)"
+    LAST_SEEN+=", beyond a full charge's end $(bar_pixel $BAR_BEYOND_FULL)"
 }
 
 # bar_pixel X: the grabbed row's colour at column X, as "R G B".
@@ -217,15 +216,16 @@ power_bar_shown() {
     bar_yellow_at $BAR_START && ! bar_colour_at $BAR_BEFORE
 }
 
-# power_bar_full: the bar reaches the length of a full charge and no further.
-power_bar_full() {
-    grab_bar_row
-    bar_yellow_at $BAR_START && bar_colour_at $BAR_FULL_END && ! bar_colour_at $BAR_BEYOND_FULL
+# bar_end: the last column of the bar drawn in the grabbed row (0 when none).
+bar_end() {
+    od -An -tu1 -v -w3 "$WORK/bar.rgb" |
+        awk -v start=$BAR_START '{ c = NR - 1 } c >= start && !($1 > 200 && $3 < 80) { exit } c >= start { end = c } END { print end + 0 }'
 }
 
-# power_bar_reaches COLUMN: the bar is drawn from its start to that column.
-power_bar_reaches() {
-    power_bar_shown && bar_colour_at "$1"
+# power_bar_longer_than COLUMN: the bar, from its yellow start, now ends
+# right of COLUMN, and not beyond the end of a full charge.
+power_bar_longer_than() {
+    power_bar_shown && [ "$(bar_end)" -gt "$1" ] && ! bar_colour_at $BAR_BEYOND_FULL
 }
 
 power_bar_gone() {

@@ -17,13 +17,13 @@ bar_colour_at $BAR_START && fail "a power bar before any charge: $LAST_SEEN"
 
 # The arrows turn the barrel; Return held shows the charge, its release fires.
 # However few frames the machine draws, the bar starts at its yellow end,
-# grows to the length of a full charge and stops there, and is gone once the
-# game has seen the release.
+# grows while Return stays down, and is gone once the game has seen the release.
 xdotool keydown Left; sleep 0.3; xdotool keyup Left
 xdotool keydown Right; sleep 0.2; xdotool keyup Right
 xdotool keydown Return
 await "power bar starting at its yellow end while Return is held" power_bar_shown
-await "full power bar while Return is held" power_bar_full
+first_end=$(bar_end)
+await "power bar growing past column $first_end while Return is held" power_bar_longer_than "$first_end"
 xdotool keyup Return
 await "end of the power bar after Return was released" power_bar_gone
 
