@@ -133,6 +133,26 @@ wait_for_exit() {
     GAME_PID=
 }
 
+# wait_for_exit_while_drawing: waits for the game to end, however long that
+# takes, as long as it keeps drawing; fails when the picture stands still for
+# the common deadline. Looks every few seconds: grabs cost the game frames.
+wait_for_exit_while_drawing() {
+    grab_raw "$WORK/frame-a.rgb"
+    while ! game_ended; do
+        sleep 2
+        wait_until "$E2E_DEADLINE" picture_changed || game_ended ||
+            fail "the picture stood still for $E2E_DEADLINE s: the game stopped drawing"
+    done
+    rm -f "$WORK"/frame-?.rgb
+    wait_for_exit
+}
+
+picture_changed() {
+    grab_raw "$WORK/frame-b.rgb"
+    cmp -s "$WORK/frame-a.rgb" "$WORK/frame-b.rgb" && return 1
+    mv "$WORK/frame-b.rgb" "$WORK/frame-a.rgb"
+}
+
 # screenshot FILE: the whole screen as a PNG.
 screenshot() {
     import -window root "$1" 2>/dev/null || fail "screenshot failed"
