@@ -18,14 +18,20 @@ shots="$build/shots"
 rm -rf "$shots"
 mkdir -p "$shots"
 
-# One turn: swing the barrel to the left end of its range, charge, release,
-# and keep a screenshot every 0.4 s while the shot flies and lands.
+# Column 404 of the screen: where the power bar ends at half of a full charge.
+HALF_CHARGE_COLUMN=404
+
+# One turn: swing the barrel towards the left end of its range, charge to
+# half power (held until the bar shows it, however slowly the game draws),
+# release, and keep a screenshot every 0.4 s while the shot flies and lands.
 play_turn() {
     local turn=$1 i
     xdotool keydown Left; sleep 0.6; xdotool keyup Left
-    xdotool keydown Return; sleep 0.4
+    xdotool keydown Return
+    await "half-charged power bar" power_bar_longer_than $HALF_CHARGE_COLUMN
     screenshot "$shots/turn$turn-charging.png"
     xdotool keyup Return
+    await "shot (the power bar gone)" power_bar_gone
     for i in $(seq -w 1 15); do
         sleep 0.4
         screenshot "$shots/turn$turn-$i.png"
@@ -42,6 +48,6 @@ screenshot "$shots/start.png"
 play_turn 1
 play_turn 2
 xdotool key Escape
-wait_for_exit 20
+wait_for_exit
 echo "The game ended with status $STATUS."
 echo "Screenshots: $(cd "$shots" && pwd)/ (start.png, then turn1-*.png and turn2-*.png every 0.4 s)"

@@ -14,7 +14,7 @@ target_include_directories(combat_replay_search PRIVATE ${REPLAY_DIR})
 target_link_libraries(combat_replay_search PRIVATE world_hash vorlakin_core fake_platform)
 
 add_test(NAME combat_replay COMMAND bash ${REPLAY_DIR}/run_replay.sh $<TARGET_FILE:combat_replay> ${GAME_DIR})
-set_tests_properties(combat_replay PROPERTIES TIMEOUT 300 LABELS e2e)
+set_tests_properties(combat_replay PROPERTIES TIMEOUT 1800 LABELS e2e)
 
 # The same game headless, on the recording stand-in: the replay's hashes
 # without a window, for every build of the game library.

@@ -47,10 +47,11 @@ for kind in missing empty truncated random; do
     start_game "$GAME_COPY"
     wait_for_window
     wait_for_frames
-    sleep 1
-    kill -0 "$GAME_PID" 2>/dev/null || fail "$kind sounds: the game ended by itself: $(cat "$WORK/err.txt")"
+    # It goes on drawing: the picture keeps changing.
+    wait_for_frames
+    game_ended && fail "$kind sounds: the game ended by itself: $(cat "$WORK/err.txt")"
     xdotool key Escape
-    wait_for_exit 10
+    wait_for_exit
     [ "$STATUS" = 0 ] || fail "$kind sounds: Escape gave status $STATUS"
     [ ! -s "$WORK/out.txt" ] || fail "$kind sounds: the game printed: $(cat "$WORK/out.txt")"
     rm -rf "$GAME_COPY"

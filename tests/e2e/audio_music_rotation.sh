@@ -1,5 +1,8 @@
 # Music rotates for the whole run: five one-second tracks keep the output
-# sounding for ten seconds, the game stays alive and answers Escape with 0.
+# sounding, track after track, the game stays alive and answers Escape with
+# 0. A track switch waits for the next frame, so the gaps between tracks
+# grow as the machine slows down: the test counts tracks heard in the
+# output, however long they take to come.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/lib_audio.sh"
 e2e_init "$@"
@@ -14,28 +17,35 @@ for i in 1 2 3 4 5; do
     make_ogg "$GAME_COPY/Music/Track$i.ogg" 1 sine $((300 + 100 * i))
 done
 
+HEARD=0.02     # RMS of music at half volume is far above it; silence is 0
+STRETCH=0.1    # seconds: the output is judged in stretches of this length
+TRACKS=10      # ten tracks heard: the rotation went on nine times
+# A one-second track sounds in at most 11 stretches (partly in the first and
+# the last), so more than 11 per track heard before means one more track.
+LOUD_NEEDED=$((11 * TRACKS))
+
+# music_heard_enough: counts the loud stretches of the output written since
+# the last look (whole stretches only, away from the growing end).
+CHECKED=0
+LOUD=0
+music_heard_enough() {
+    local upto
+    upto=$(awk -v s="$(audio_seconds)" -v w=$STRETCH 'BEGIN { printf "%.1f\n", int(s / w) * w - w }')
+    if at_least "$upto" "$(plus "$CHECKED" $STRETCH)"; then
+        LOUD=$((LOUD + $(audio_loud_count $HEARD "$CHECKED" "$upto" $STRETCH)))
+        CHECKED=$upto
+    fi
+    LAST_SEEN="$LOUD loud stretches of $STRETCH s in $CHECKED s of output"
+    [ "$LOUD" -gt "$LOUD_NEEDED" ]
+}
+
 start_game "$GAME_COPY"
 wait_for_window
-start=$(audio_seconds)
-for second in $(seq 14); do
-    sleep 1
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after ${second} s of music: $(cat "$WORK/err.txt")"
-done
-end=$(audio_seconds)
-at_least "$(awk -v a="$end" -v b="$start" 'BEGIN { print a - b }')" 12 ||
-    fail "only $start to $end s of output in 14 s: the audio stalled"
+await "$TRACKS music tracks in the output" music_heard_enough
+game_ended && fail "the game ended: $(cat "$WORK/err.txt")"
 
 xdotool key Escape
-wait_for_exit 10
+wait_for_exit
 [ "$STATUS" = 0 ] || fail "Escape gave status $STATUS"
-
-# A track lasts one second, so a second with no music means the rotation
-# stopped. Tracks switch between frames, so one that ends while the world is
-# still being generated leaves a gap: look at the last ten seconds only.
-for k in $(seq 1 10); do
-    at=$(awk -v e="$end" -v k="$k" 'BEGIN { print e - 0.5 - k }')
-    rms=$(audio_rms "$at" 1)
-    at_least "$rms" 0.02 || fail "no music at $at s of the output (RMS $rms; the run ended at $end s)"
-done
 [ ! -s "$WORK/out.txt" ] || fail "the game printed: $(cat "$WORK/out.txt")"
 echo "ok"

@@ -2,6 +2,11 @@
 # copy of its folder, and small checks. Source it; call e2e_init "$@" first.
 set -u
 
+# How long any wait lasts before it counts as a failure. Generous: under the
+# sanitizers on a busy machine the game may draw only a few frames a second,
+# and start-up alone can take tens of seconds.
+E2E_DEADLINE=${E2E_DEADLINE:-120}
+
 # Usage from a script: e2e_init GAME_EXE GAME_DIR [LAUNCHER]
 # An installed game is started through its LAUNCHER, which runs GAME_EXE.
 e2e_init() {
@@ -48,19 +53,18 @@ fail() {
 # Starts Xvfb at 1280x1024x24 on a display number it picks itself (so that
 # tests running side by side never share one) and exports DISPLAY.
 start_xvfb() {
-    local i n
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for i in $(seq 100); do
-        n=$(head -n 1 "$WORK/display" 2>/dev/null)
-        if [ -n "$n" ] && DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then
-            export DISPLAY=:$n
-            return 0
-        fi
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    fail "no Xvfb display could be started: $(cat "$WORK/xvfb.log")"
+    wait_until "$E2E_DEADLINE" xvfb_answers || fail "no Xvfb display could be started: $(cat "$WORK/xvfb.log")"
+}
+
+# xvfb_answers: true once our Xvfb named its display and answers on it; then DISPLAY is set.
+xvfb_answers() {
+    local n
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.log")"
+    n=$(head -n 1 "$WORK/display" 2>/dev/null)
+    [ -n "$n" ] && DISPLAY=:$n xdpyinfo >/dev/null 2>&1 || return 1
+    export DISPLAY=:$n
 }
 
 # A private copy of the game folder (symlinked files), so a test may remove
@@ -70,7 +74,8 @@ make_game_copy() {
     mkdir -p "$GAME_COPY"
     local f
     for f in "$GAME_DIR"/*; do
-        [ -e "$f" ] && ln -s "$f" "$GAME_COPY/$(basename "$f")"
+        # -n: a second copy replaces the Music link instead of writing into the folder it names.
+        [ -e "$f" ] && ln -sfn "$f" "$GAME_COPY/$(basename "$f")"
     done
 }
 
@@ -83,31 +88,73 @@ start_game() {
     GAME_PID=$!
 }
 
-# Waits until a window named Vorlakin is mapped; sets WINDOW.
-wait_for_window() {
-    local i
-    for i in $(seq 150); do
-        WINDOW=$(xdotool search --onlyvisible --name '^Vorlakin$' 2>/dev/null | head -n 1)
-        [ -n "$WINDOW" ] && return 0
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed: $(cat "$WORK/out.txt" "$WORK/err.txt")"
-        sleep 0.1
+# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds; false when
+# SECONDS pass first, or when the game (if one runs) ends while waiting.
+# The one way these scripts wait: never a fixed sleep and a single look.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while :; do
+        "$@" && return 0
+        game_ended && return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
     done
-    fail "no window named Vorlakin appeared"
 }
 
-# wait_for_exit SECONDS: waits for the game to end; sets STATUS.
+# await WHAT COMMAND...: wait_until with the common deadline, failing the test
+# with WHAT in the message, and what COMMAND last saw if it set LAST_SEEN.
+await() {
+    local what=$1
+    shift
+    LAST_SEEN=
+    wait_until "$E2E_DEADLINE" "$@" && return 0
+    game_ended && fail "the game ended while waiting for $what: $(cat "$WORK/out.txt" "$WORK/err.txt" 2>/dev/null)"
+    fail "no $what within $E2E_DEADLINE s${LAST_SEEN:+ (last seen: $LAST_SEEN)}"
+}
+
+# game_ended: true when a game was started and is no longer running.
+game_ended() {
+    [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null
+}
+
+window_mapped() {
+    WINDOW=$(xdotool search --onlyvisible --name '^Vorlakin$' 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ]
+}
+
+# Waits until a window named Vorlakin is mapped; sets WINDOW.
+wait_for_window() {
+    await "window named Vorlakin" window_mapped
+}
+
+# wait_for_exit [SECONDS]: waits for the game to end; sets STATUS.
 wait_for_exit() {
-    local limit=$1 i
-    for i in $(seq $((limit * 10))); do
-        if ! kill -0 "$GAME_PID" 2>/dev/null; then
-            wait "$GAME_PID"
-            STATUS=$?
-            GAME_PID=
-            return 0
-        fi
-        sleep 0.1
+    local limit=${1:-$E2E_DEADLINE}
+    wait_until "$limit" game_ended || fail "the game did not end within $limit s"
+    wait "$GAME_PID"
+    STATUS=$?
+    GAME_PID=
+}
+
+# wait_for_exit_while_drawing: waits for the game to end, however long that
+# takes, as long as it keeps drawing; fails when the picture stands still for
+# the common deadline. Looks every few seconds: grabs cost the game frames.
+wait_for_exit_while_drawing() {
+    grab_raw "$WORK/frame-a.rgb"
+    while ! game_ended; do
+        sleep 2
+        wait_until "$E2E_DEADLINE" picture_changed || game_ended ||
+            fail "the picture stood still for $E2E_DEADLINE s: the game stopped drawing"
     done
-    fail "the game did not end within $limit s"
+    rm -f "$WORK"/frame-?.rgb
+    wait_for_exit
+}
+
+picture_changed() {
+    grab_raw "$WORK/frame-b.rgb"
+    cmp -s "$WORK/frame-a.rgb" "$WORK/frame-b.rgb" && return 1
+    mv "$WORK/frame-b.rgb" "$WORK/frame-a.rgb"
 }
 
 # screenshot FILE: the whole screen as a PNG.
@@ -126,27 +173,86 @@ distinct_colours() {
 # first frame, all together. Raw grabs compared byte for byte: cheap on a
 # busy machine, where encoding pictures takes seconds.
 wait_for_frames() {
-    local i changes=0
-    import -window root -depth 8 rgb:"$WORK/frame-a.rgb" 2>/dev/null || fail "screen grab failed"
-    for i in $(seq 100); do
-        sleep 0.2
-        import -window root -depth 8 rgb:"$WORK/frame-b.rgb" 2>/dev/null || fail "screen grab failed"
-        if cmp -s "$WORK/frame-a.rgb" "$WORK/frame-b.rgb"; then
-            changes=0
-        else
-            changes=$((changes + 1))
-        fi
-        if [ "$changes" -ge 2 ]; then
-            rm -f "$WORK"/frame-?.rgb
-            return 0
-        fi
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before drawing: $(cat "$WORK/err.txt")"
-        mv "$WORK/frame-b.rgb" "$WORK/frame-a.rgb"
-    done
-    fail "the picture did not change for 20 s: no frames drawn"
+    FRAME_CHANGES=0
+    grab_raw "$WORK/frame-a.rgb"
+    await "change of the picture (frames drawn)" picture_changed_twice
+    rm -f "$WORK"/frame-?.rgb
+}
+
+grab_raw() {
+    import -window root -depth 8 rgb:"$1" 2>/dev/null || fail "screen grab failed"
+}
+
+picture_changed_twice() {
+    grab_raw "$WORK/frame-b.rgb"
+    if cmp -s "$WORK/frame-a.rgb" "$WORK/frame-b.rgb"; then
+        FRAME_CHANGES=0
+    else
+        FRAME_CHANGES=$((FRAME_CHANGES + 1))
+    fi
+    mv "$WORK/frame-b.rgb" "$WORK/frame-a.rgb"
+    [ "$FRAME_CHANGES" -ge 2 ]
 }
 
 # pixel FILE X Y: the colour there as "R G B", 0 to 255.
 pixel() {
     convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)] %[fx:int(255*p{'"$2,$3"'}.g)] %[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+# The power bar, near the top left: it grows to the right from a fixed start
+# (column 11 of 1280), yellow there and shading to red at its other end,
+# which lies at column 876 at full charge. Rows 41 to 79.
+BAR_ROW=60
+BAR_START=14        # just inside the yellow end, whatever the bar's length
+BAR_BEFORE=5        # left of the start: never the bar
+BAR_BEYOND_FULL=882 # right of a full charge's end: never the bar
+
+# grab_bar_row: the screen's row through the bar, raw, into $WORK/bar.rgb.
+grab_bar_row() {
+    import -window root -crop "1280x1+0+$BAR_ROW" -depth 8 rgb:"$WORK/bar.rgb" 2>/dev/null ||
+        fail "screen grab failed"
+    LAST_SEEN="before the start $(bar_pixel $BAR_BEFORE), at the start $(bar_pixel $BAR_START)"
+    LAST_SEEN+=", beyond a full charge's end $(bar_pixel $BAR_BEYOND_FULL)"
+}
+
+# bar_pixel X: the grabbed row's colour at column X, as "R G B".
+bar_pixel() {
+    od -An -tu1 -j $(($1 * 3)) -N 3 "$WORK/bar.rgb" | awk '{ print $1, $2, $3 }'
+}
+
+# Bar colours: full red and little blue (yellow at the start, red at the end).
+bar_colour_at() {
+    local r g b
+    read -r r g b <<<"$(bar_pixel "$1")"
+    [ "$r" -gt 200 ] && [ "$b" -lt 80 ]
+}
+
+bar_yellow_at() {
+    local r g b
+    read -r r g b <<<"$(bar_pixel "$1")"
+    [ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -lt 80 ]
+}
+
+# power_bar_shown: the bar is drawn, starting at its yellow end. Its length
+# depends on how many frames saw Return held, so it is not looked at.
+power_bar_shown() {
+    grab_bar_row
+    bar_yellow_at $BAR_START && ! bar_colour_at $BAR_BEFORE
+}
+
+# bar_end: the last column of the bar drawn in the grabbed row (0 when none).
+bar_end() {
+    od -An -tu1 -v -w3 "$WORK/bar.rgb" |
+        awk -v start=$BAR_START '{ c = NR - 1 } c >= start && !($1 > 200 && $3 < 80) { exit } c >= start { end = c } END { print end + 0 }'
+}
+
+# power_bar_longer_than COLUMN: the bar, from its yellow start, now ends
+# right of COLUMN, and not beyond the end of a full charge.
+power_bar_longer_than() {
+    power_bar_shown && [ "$(bar_end)" -gt "$1" ] && ! bar_colour_at $BAR_BEYOND_FULL
+}
+
+power_bar_gone() {
+    grab_bar_row
+    ! bar_colour_at $BAR_START
 }

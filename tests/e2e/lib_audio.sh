@@ -38,17 +38,64 @@ audio_seconds() {
     awk -v b="$bytes" -v r="$AUDIO_BYTES_PER_SECOND" 'BEGIN { printf "%.3f\n", b / r }'
 }
 
-# audio_rms START SECONDS [SOX EFFECT...]: the RMS amplitude (0 to 1) of the
-# output in that stretch, after the given effects (e.g. sinc 2300-2700 to
-# keep one band).
-audio_rms() {
-    local start=$1 seconds=$2
-    shift 2
-    sox -t raw -r "$AUDIO_RATE" -e signed-integer -b 16 -c 2 -L "$AUDIO_RAW" -n \
-        trim "$start" "$seconds" "$@" stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
+# audio_reaches SECONDS: true once the output is that long. The disk driver
+# writes in real time only while its thread gets the processor, so tests wait
+# for output, never for the clock.
+audio_reaches() {
+    at_least "$(audio_seconds)" "$1"
+}
+
+# audio_envelope FROM TO WINDOW [SOX EFFECT...]: the output from FROM to TO
+# seconds cut into whole WINDOW-second stretches, one line each: the
+# stretch's start and its RMS amplitude (0 to 1), after the given effects
+# (e.g. sinc 2300-2700 to keep one band).
+audio_envelope() {
+    local from=$1 to=$2 window=$3
+    shift 3
+    sox -t raw -r "$AUDIO_RATE" -e signed-integer -b 16 -c 2 -L "$AUDIO_RAW" \
+        -t raw -e signed-integer -b 16 -c 1 -L - trim "$from" "=$to" remix - "$@" 2>/dev/null |
+        od -An -v -td2 -w2 |
+        awk -v rate="$AUDIO_RATE" -v window="$window" -v from="$from" '
+            BEGIN { size = int(rate * window + 0.5) }
+            { sum += $1 * $1 }
+            ++n == size { printf "%.3f %.4f\n", from + k++ * window, sqrt(sum / n) / 32768; sum = 0; n = 0 }'
+}
+
+# audio_peak FROM TO WINDOW [SOX EFFECT...]: the RMS of the loudest stretch.
+audio_peak() {
+    audio_envelope "$@" | awk 'BEGIN { peak = 0 } $2 > peak { peak = $2 } END { print peak }'
+}
+
+# audio_onset LEVEL FROM TO WINDOW [SOX EFFECT...]: where the first stretch
+# at LEVEL or louder starts; nothing when there is none.
+audio_onset() {
+    local level=$1
+    shift
+    audio_envelope "$@" | awk -v level="$level" '$2 >= level { print $1; exit }'
+}
+
+# audio_quiet_stretches LEVEL FROM TO WINDOW [SOX EFFECT...]: the starts of
+# the stretches below LEVEL, one a line.
+audio_quiet_stretches() {
+    local level=$1
+    shift
+    audio_envelope "$@" | awk -v level="$level" '$2 < level { print $1 }'
+}
+
+# audio_loud_count LEVEL FROM TO WINDOW [SOX EFFECT...]: how many stretches
+# are at LEVEL or louder.
+audio_loud_count() {
+    local level=$1
+    shift
+    audio_envelope "$@" | awk -v level="$level" '$2 >= level { n++ } END { print n + 0 }'
 }
 
 # at_least A B: true when the number A >= B.
 at_least() {
     awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'
+}
+
+# plus A B: the sum of two numbers of seconds.
+plus() {
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f\n", a + b }'
 }

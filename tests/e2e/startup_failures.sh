@@ -10,9 +10,9 @@ run_case() {
     shift 4
     local out="$WORK/$name.out" rc
     case $input in
-        null) (cd "$GAME_COPY" && env "$@" timeout 20 "$GAME_EXE" </dev/null >"$out" 2>/dev/null); rc=$? ;;
-        closed) (cd "$GAME_COPY" && env "$@" timeout 20 "$GAME_EXE" <&- >"$out" 2>/dev/null); rc=$? ;;
-        byte) (cd "$GAME_COPY" && printf 'x' | env "$@" timeout 20 "$GAME_EXE" >"$out" 2>/dev/null); rc=$? ;;
+        null) (cd "$GAME_COPY" && env "$@" timeout "$E2E_DEADLINE" "$GAME_EXE" </dev/null >"$out" 2>/dev/null); rc=$? ;;
+        closed) (cd "$GAME_COPY" && env "$@" timeout "$E2E_DEADLINE" "$GAME_EXE" <&- >"$out" 2>/dev/null); rc=$? ;;
+        byte) (cd "$GAME_COPY" && printf 'x' | env "$@" timeout "$E2E_DEADLINE" "$GAME_EXE" >"$out" 2>/dev/null); rc=$? ;;
     esac
     # Mesa itself warns on standard output when told to hide an extension.
     sed -i '/^Warning: extension .* cannot be disabled$/d' "$out"
@@ -41,19 +41,25 @@ run_case no-x11 255 "$sdl_message" null -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VID
 # No audio device: status 1 at once, no wait for a key (standard input stays open).
 mkfifo "$WORK/never"
 exec 3<>"$WORK/never"
-(cd "$GAME_COPY" && env -u DISPLAY -u SDL_AUDIODRIVER timeout 20 "$GAME_EXE" <"$WORK/never" >"$WORK/audio.out" 2>/dev/null)
+(cd "$GAME_COPY" && env -u DISPLAY -u SDL_AUDIODRIVER timeout "$E2E_DEADLINE" "$GAME_EXE" <"$WORK/never" >"$WORK/audio.out" 2>/dev/null)
 rc=$?
 [ "$rc" = 1 ] || fail "no audio: status $rc, printed: $(cat "$WORK/audio.out")"
 [ "$(cat "$WORK/audio.out")" = "Unable to open audio!" ] || fail "no audio printed: $(cat "$WORK/audio.out")"
 echo "ok: no-audio"
 
 # A terminal-less input that stays open: the game waits for its one byte.
+# The wait is seen in the kernel: the game sits in read() on descriptor 0.
+reading_standard_input() {
+    local call fd
+    read -r call fd _ <"/proc/$GAME_PID/syscall" 2>/dev/null || return 1
+    LAST_SEEN="system call $call ($fd)"
+    [ "$call" = 0 ] && [ "$fd" = 0x0 ]
+}
 (cd "$GAME_COPY" && exec env -u DISPLAY SDL_AUDIODRIVER=dummy "$GAME_EXE" <"$WORK/never" >"$WORK/wait.out" 2>/dev/null) &
 GAME_PID=$!
-sleep 1
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game did not wait for a key"
+await "wait for a key (a read of standard input)" reading_standard_input
 printf 'k' >&3
-wait_for_exit 10
+wait_for_exit
 [ "$STATUS" = 255 ] || fail "after a key: status $STATUS"
 echo "ok: waits-for-key"
 

@@ -12,6 +12,6 @@ if(NOT VORLAKIN_SANITIZE)
   target_link_options(rotation_tsan PRIVATE -fsanitize=thread)
   target_link_libraries(rotation_tsan PRIVATE ${SDL_MIXER_LIBRARIES} ${SDL_LIBRARY})
   add_test(NAME sound_rotation_tsan
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tsan/rotation_tsan.sh $<TARGET_FILE:rotation_tsan> 4)
-  set_tests_properties(sound_rotation_tsan PROPERTIES TIMEOUT 120)
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tsan/rotation_tsan.sh $<TARGET_FILE:rotation_tsan> 8 120)
+  set_tests_properties(sound_rotation_tsan PROPERTIES TIMEOUT 300)
 endif()

@@ -4,7 +4,11 @@
 e2e_init "$@"
 start_xvfb
 start_game
-wait_for_exit 240
+# 1120 frames: seconds in release, up to a quarter of an hour under the
+# sanitizers on a busy machine. No frame budget: it may take as long as it
+# goes on drawing.
+wait_for_window
+wait_for_exit_while_drawing
 cat "$WORK/out.txt"
 [ "$STATUS" = 0 ] || fail "the replay ended with status $STATUS: $(tail -n 3 "$WORK/err.txt")"
 grep -q '^replay ok' "$WORK/out.txt" || fail "the replay did not report success"

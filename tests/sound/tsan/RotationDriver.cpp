@@ -1,7 +1,9 @@
 // Rotates short music tracks through the real mixer: its audio thread calls
 // the finished hook while the main thread switches tracks between "frames".
 // Built with ThreadSanitizer, which reports any access the two threads share
-// without ordering. Usage: rotation_tsan FOLDER SECONDS (FOLDER holds Music/).
+// without ordering. Usage: rotation_tsan FOLDER SWITCHES DEADLINE_SECONDS
+// (FOLDER holds Music/): runs until that many track switches have been made,
+// however slowly the machine plays them; fails when the deadline passes first.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,11 +19,12 @@
 World world;
 
 int main(int argc, char **argv) {
-    if (argc != 3 || chdir(argv[1]) != 0) {
-        std::fprintf(stderr, "usage: rotation_tsan FOLDER SECONDS\n");
+    if (argc != 4 || chdir(argv[1]) != 0) {
+        std::fprintf(stderr, "usage: rotation_tsan FOLDER SWITCHES DEADLINE_SECONDS\n");
         return 2;
     }
-    const Uint32 runMs = Uint32(std::atof(argv[2]) * 1000);
+    const int wantedSwitches = std::atoi(argv[2]);
+    const Uint32 deadlineMs = Uint32(std::atof(argv[3]) * 1000);
 
     if (SDL_Init(SDL_INIT_AUDIO) < 0 || Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 2048) != 0) {
         std::fprintf(stderr, "no audio: %s\n", SDL_GetError());
@@ -32,7 +35,7 @@ int main(int argc, char **argv) {
 
     int switches = 0;
     const Uint32 start = SDL_GetTicks();
-    while (SDL_GetTicks() - start < runMs) {
+    while (switches < wantedSwitches && SDL_GetTicks() - start < deadlineMs) {
         if (musicTrackEnded.load()) ++switches;
         switchTrackIfEnded();
         randomInt();   // frames draw from the game's sequence (ocean kicks, tree-hit sounds)
@@ -47,6 +50,6 @@ int main(int argc, char **argv) {
     Mix_CloseAudio();
     SDL_Quit();
 
-    std::printf("%d track switches\n", switches);
-    return switches > 0 ? 0 : 3;
+    std::printf("%d track switches in %u ms\n", switches, unsigned(SDL_GetTicks() - start));
+    return switches >= wantedSwitches ? 0 : 3;
 }

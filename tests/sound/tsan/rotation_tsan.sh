@@ -1,8 +1,10 @@
-# Makes five short Ogg tracks and rotates them for a few seconds under
-# ThreadSanitizer with a silent audio device. Any report fails the test.
+# Makes five short Ogg tracks and rotates them under ThreadSanitizer with a
+# silent audio device until SWITCHES track switches are made (a deadline only
+# for a rotation that stalls). Any report fails the test.
 set -eu
 driver=$(readlink -f "$1")
-seconds=${2:-4}
+switches=${2:-8}
+deadline=${3:-120}
 work=$(mktemp -d /tmp/vorlakin-tsan.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,7 +18,7 @@ done
 export SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66"
 set +e
-"$driver" "$work" "$seconds" >"$work/out.txt" 2>&1
+"$driver" "$work" "$switches" "$deadline" >"$work/out.txt" 2>&1
 status=$?
 set -e
 cat "$work/out.txt"
