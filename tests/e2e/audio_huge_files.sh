@@ -41,7 +41,7 @@ read_bytes=$(awk '/^rchar:/ { print $2 }' "/proc/$GAME_PID/io")
 [ "$read_bytes" -lt $((huge / 2)) ] || fail "the game read $read_bytes bytes: the huge files were loaded"
 
 xdotool key Escape
-wait_for_exit 60
+wait_for_exit
 [ "$STATUS" = 0 ] || fail "Escape gave status $STATUS: $(cat "$WORK/err.txt")"
 [ ! -s "$WORK/out.txt" ] || fail "the game printed: $(cat "$WORK/out.txt")"
 echo "ok"

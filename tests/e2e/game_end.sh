@@ -9,21 +9,24 @@ start_game
 wait_for_window
 wait_for_frames
 
-# A whole game under a sanitizer on a busy machine: several turns of flight
-# and 100 explosion frames for each blast, at a few frames a second.
-deadline=$((SECONDS + 330))
+# A whole game under a sanitizer on a busy machine is several turns of flight
+# and 100 explosion frames for each blast, at perhaps two frames a second: no
+# clock limits it. The picture must keep changing, and a game that will not
+# end fails on the number of taps it has taken.
+max_taps=600
 
 # frames_drawn N: waits until the picture has changed N times (the ocean rim
 # ripples, so every frame changes it); false once the game has ended.
 frames_drawn() {
-    local want=$1 changes=0
+    local want=$1 changes=0 still_since=$SECONDS
     import -window root -depth 8 rgb:"$WORK/frame-a.rgb" 2>/dev/null || fail "screen grab failed"
     while [ "$changes" -lt "$want" ]; do
         kill -0 "$GAME_PID" 2>/dev/null || return 1
-        [ "$SECONDS" -lt "$deadline" ] || fail "the game had not ended after $taps taps of Return"
+        [ $((SECONDS - still_since)) -lt "$E2E_DEADLINE" ] ||
+            fail "the picture stood still for $E2E_DEADLINE s after $taps taps of Return"
         sleep 0.1
         import -window root -depth 8 rgb:"$WORK/frame-b.rgb" 2>/dev/null || fail "screen grab failed"
-        cmp -s "$WORK/frame-a.rgb" "$WORK/frame-b.rgb" || changes=$((changes + 1))
+        cmp -s "$WORK/frame-a.rgb" "$WORK/frame-b.rgb" || { changes=$((changes + 1)); still_since=$SECONDS; }
         mv "$WORK/frame-b.rgb" "$WORK/frame-a.rgb"
     done
 }
@@ -41,9 +44,10 @@ while true; do
     taps=$((taps + 1))
     [ "$ended" = 0 ] || break
     frames_drawn 2 || break
+    [ "$taps" -lt "$max_taps" ] || fail "the game had not ended after $taps taps of Return"
 done
 
-wait_for_exit 30
+wait_for_exit
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS after $taps taps: $(cat "$WORK/err.txt")"
 [ ! -s "$WORK/out.txt" ] || fail "the game printed: $(cat "$WORK/out.txt")"
 echo "ok: the game ended by itself with 0 after $taps taps"

@@ -49,7 +49,7 @@ play_through_launcher() {
     [ "$cwd" = "$(readlink -f "$2")" ] || fail "the game runs in '$cwd', not in its data folder"
     wait_for_frames
     xdotool key Escape
-    wait_for_exit 60
+    wait_for_exit
     [ "$STATUS" = 0 ] || fail "Escape gave status $STATUS through the launcher: $(cat "$WORK/out.txt" "$WORK/err.txt")"
     echo "ok: played through $1"
 }
