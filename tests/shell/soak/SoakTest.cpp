@@ -74,9 +74,13 @@ public:
                 fake::pushKey(type, SDLK_RIGHT);
                 break;
             }
-            case 3:  // a release with no press before it, or a press while down
-                fake::pushKey(below(2) ? SDL_KEYDOWN : SDL_KEYUP, below(2) && !keyDown_[2] ? SDLK_RETURN : SDLK_LEFT);
+            case 3: {  // a release with no press before it, or a press while down
+                // One draw at a time: as call arguments their order would be the compiler's choice.
+                const bool returnKey = below(2) && !keyDown_[2];
+                const Uint8 type = below(2) ? SDL_KEYDOWN : SDL_KEYUP;
+                fake::pushKey(type, returnKey ? SDLK_RETURN : SDLK_LEFT);
                 break;
+            }
             case 4:
             case 5:  // a charge of any length, past the cap at times
                 if (!keyDown_[2]) {
