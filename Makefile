@@ -90,7 +90,7 @@ package: build
 FUZZ_TIME ?= 60
 FUZZ_SOURCES := tests/world/fuzz/TriangulationFuzz.cpp tests/world/TriangulationCases.cpp \
 	tests/world/TriangulationReference.cpp src/world/Triangulation.cpp src/world/EdgeGrid.cpp \
-	src/world/EdgesAtPoints.cpp src/world/PairSet.cpp src/world/RockCrust.cpp src/shell/Random.cpp
+	src/world/EdgesAtPoints.cpp src/world/PairSet.cpp src/world/PointStars.cpp src/world/RockCrust.cpp src/shell/Random.cpp
 fuzz: deps
 	mkdir -p $(BUILD)-fuzz/corpus
 	clang++ -std=c++17 -O2 -g -Wall -Wextra -ffp-contract=off -fno-slp-vectorize -fsanitize=fuzzer,address,undefined \

@@ -12,7 +12,7 @@ constexpr int kMaxSide = 48;
 constexpr int kLongEdgeCells = 2;
 
 // Below the grid (and -inf) goes to the first cell, above it (and +inf) to
-// the last. Every step is monotone, NaN aside, which never gets here.
+// the last. Every step is monotone; NaN never gets here.
 int cellOf(float v, double origin, double scale, int side) {
     const double c = (double(v) - origin) * scale;
     if (!(c >= 0)) return 0;
@@ -51,40 +51,40 @@ int EdgeGrid::cellX(float x) const { return cellOf(x, originX_, scaleX_, side_);
 int EdgeGrid::cellY(float y) const { return cellOf(y, originY_, scaleY_, side_); }
 
 // ---------------------------------------------------------------------------
-bool EdgeGrid::isLong(const EdgeBox &box) const {
+bool EdgeGrid::isLong(const SegmentGeometry &box) const {
     const long width = cellX(box.maxX) - cellX(box.minX) + 1;
     const long height = cellY(box.maxY) - cellY(box.minY) + 1;
     return width * height > kLongEdgeCells * side_;
 }
 
 // ---------------------------------------------------------------------------
-void EdgeGrid::insert(int edge, const EdgeBox &box) {
-    if (box.unordered || isLong(box)) {
-        everywhere_.push_back(edge);
+void EdgeGrid::insert(int edge, const SegmentGeometry &box) {
+    if (isLong(box)) {
+        long_.push_back(entryOf(edge, box));
         return;
     }
     const int x0 = cellX(box.minX), x1 = cellX(box.maxX);
     const int y0 = cellY(box.minY), y1 = cellY(box.maxY);
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            cells_[size_t(y) * side_ + x].push_back(Entry{edge, box.minX, box.maxX, box.minY, box.maxY});
+        for (int x = x0; x <= x1; ++x) cells_[size_t(y) * side_ + x].push_back(entryOf(edge, box));
 }
 
 // ---------------------------------------------------------------------------
-void EdgeGrid::remove(int edge, const EdgeBox &box) {
-    if (box.unordered || isLong(box)) {
-        *std::find(everywhere_.begin(), everywhere_.end(), edge) = everywhere_.back();
-        everywhere_.pop_back();
+void EdgeGrid::remove(int edge, const SegmentGeometry &box) {
+    if (isLong(box)) {
+        drop(long_, edge);
         return;
     }
-    auto drop = [edge](std::vector<Entry> &cell) {
-        auto at = cell.begin();
-        while (at->edge != edge) ++at;
-        *at = cell.back();
-        cell.pop_back();
-    };
     const int x0 = cellX(box.minX), x1 = cellX(box.maxX);
     const int y0 = cellY(box.minY), y1 = cellY(box.maxY);
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) drop(cells_[size_t(y) * side_ + x]);
+        for (int x = x0; x <= x1; ++x) drop(cells_[size_t(y) * side_ + x], edge);
+}
+
+// Order within a list does not matter: the last entry takes the gap.
+void EdgeGrid::drop(std::vector<Entry> &list, int edge) {
+    auto at = list.begin();
+    while (at->edge != edge) ++at;
+    *at = list.back();
+    list.pop_back();
 }

@@ -8,6 +8,8 @@
 #include "world/EdgeGrid.h"
 #include "world/EdgesAtPoints.h"
 #include "world/PairSet.h"
+#include "world/PointStars.h"
+#include "world/SegmentGeometry.h"
 
 namespace {
 
@@ -50,11 +52,23 @@ int directionOf(Vec2 from, Vec2 to) {
     return int(sector);
 }
 
-// An edge that ends at one of the candidate's own points shares that end
-// point by position, so it does not cross: unless a coordinate is NaN, which
-// equals nothing, itself included.
-bool sharesOrderedPoint(const Edge &edge, int i, int j, const EdgeBox &candidateBox) {
-    return !candidateBox.unordered && (edge.p0 == i || edge.p1 == i || edge.p0 == j || edge.p1 == j);
+// Points at the same position get the same id, the lowest index among
+// them, so that a shared end point is an integer compare. -0 and 0 are one
+// position; a point with a NaN coordinate is equal to none, itself included,
+// but no segment through it is ever tested.
+std::vector<int> positionIds(const Vec2 *points, int n) {
+    std::vector<int> order;
+    order.reserve(n);
+    for (int i = 0; i < n; ++i)
+        if (!std::isnan(points[i].x) && !std::isnan(points[i].y)) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [points](int a, int b) {
+        return points[a].x < points[b].x || (points[a].x == points[b].x && points[a].y < points[b].y);
+    });
+    std::vector<int> ids(n);
+    for (int i = 0; i < n; ++i) ids[i] = i;
+    for (size_t k = 1; k < order.size(); ++k)
+        if (samePoint(points[order[k]], points[order[k - 1]])) ids[order[k]] = ids[order[k - 1]];
+    return ids;
 }
 
 bool joins(const Edge &edge, int a, int b) {
@@ -154,15 +168,19 @@ int segmentsCross(const Segment &a, const Segment &b) {
 // rejected recent candidates are tried first (a candidate from the same
 // point usually leaves it through the same few edges); then only the edges
 // whose boxes overlap the candidate's are tested, through a grid, nearest
-// the candidate's start first.
+// the candidate's start first. Two kinds of edge can never cross a
+// candidate and stay out of the grid: those with a NaN coordinate, and,
+// while point i proposes, the edges at i, which share its position.
 Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     Edge *out = new Edge[kMaxEdges];
     *edges = out;
     *count = 0;
-    // The segment and box of every edge, kept in step with the array.
-    std::vector<Segment> segments(kMaxEdges);
-    std::vector<EdgeBox> boxes(kMaxEdges);
+    const std::vector<int> ids = positionIds(points, n);
+    // What the crossing test needs of every edge, kept in step with the array.
+    std::vector<SegmentGeometry> geometry;
+    geometry.reserve(kMaxEdges);
     EdgeGrid grid(points, n);
+    PointStars stars(n, kMaxEdges);
     // The edges one candidate crosses can run into the hundreds at 1000 points.
     std::vector<int> crossed;
     crossed.reserve(kMaxEdges);
@@ -171,16 +189,26 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     int byDirection[kDirections];
 
     for (int i = 0; i < n; ++i) {
+        stars.forEach(i, [&](int k) { grid.remove(k, geometry[k]); });
         std::fill(byDirection, byDirection + kDirections, -1);
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
-            const Segment candidate = segmentBetween(points[i], points[j]);
-            if (world.maxEdgeLengthSq != 0 && !(candidate.lengthSq < world.maxEdgeLengthSq)) continue;
+            const Segment segment = segmentBetween(points[i], points[j]);
+            if (world.maxEdgeLengthSq != 0 && !(segment.lengthSq < world.maxEdgeLengthSq)) continue;
+            const SegmentGeometry candidate = geometryOf(segment, ids[i], ids[j]);
+            if (candidate.hasNaN) {
+                // It crosses nothing, and nothing will ever cross it.
+                out[*count] = Edge{i, j};
+                geometry.push_back(candidate);
+                *count += 1;
+                if (*count == kMaxEdges) return out;
+                continue;
+            }
             const double rejectBelow = double(candidate.lengthSq) * kDisplaceFactor;
-            const EdgeBox box = boxOf(candidate);
             auto rejects = [&](int k) {
-                return rejectBelow >= segments[k].lengthSq && boxesOverlap(box, boxes[k]) &&
-                       segmentsCross(candidate, segments[k]);
+                const SegmentGeometry &edge = geometry[k];
+                return rejectBelow >= edge.lengthSq && boxesOverlap(candidate, edge) &&
+                       !shareEndPoint(candidate, edge) && crossesApart(candidate, edge);
             };
 
             const int direction = directionOf(points[i], points[j]);
@@ -200,10 +228,10 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
 
             crossed.clear();
             int rejecter = -1;
-            rejected = grid.search(box, candidate.start, boxes.data(), *count, [&](int k) {
-                if (sharesOrderedPoint(out[k], i, j, box)) return false;
-                if (!segmentsCross(candidate, segments[k])) return false;
-                if (rejectBelow >= segments[k].lengthSq) {
+            rejected = grid.search(candidate, points[i], [&](int k) {
+                const SegmentGeometry &edge = geometry[k];
+                if (shareEndPoint(candidate, edge) || !crossesApart(candidate, edge)) return false;
+                if (rejectBelow >= edge.lengthSq) {
                     rejecter = k;
                     return true;
                 }
@@ -217,24 +245,25 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
                 byDirection[direction] = rejecter;
                 continue;
             }
+            // The new edge is at i: it joins the grid when i is done.
             if (!crossed.empty()) {
                 for (int k : crossed) {
-                    grid.remove(k, boxes[k]);
+                    grid.remove(k, geometry[k]);
+                    stars.remove(k, out[k].p0, out[k].p1);
                     out[k] = Edge{i, j};
-                    segments[k] = candidate;
-                    boxes[k] = box;
-                    grid.insert(k, box);
+                    geometry[k] = candidate;
+                    stars.add(k, i, j);
                 }
             } else {
                 const int k = *count;
                 out[k] = Edge{i, j};
-                segments[k] = candidate;
-                boxes[k] = box;
-                grid.insert(k, box);
+                geometry.push_back(candidate);
+                stars.add(k, i, j);
                 *count += 1;
                 if (*count == kMaxEdges) return out;
             }
         }
+        stars.forEach(i, [&](int k) { grid.insert(k, geometry[k]); });
     }
     return out;
 }
