@@ -21,25 +21,27 @@ struct SegmentGeometry {
     bool hasNaN;                   // a segment with a NaN coordinate crosses nothing
 };
 
-inline SegmentGeometry geometryOf(const Segment &s, int startId, int endId) {
+// The squared length is the double sum rounded to float, as every segment's
+// is. Whether a coordinate is NaN is known per point beforehand.
+inline SegmentGeometry geometryBetween(Vec2 start, Vec2 end, int startId, int endId, bool hasNaN) {
     SegmentGeometry g;
-    g.minX = std::min(s.start.x, s.end.x);
-    g.maxX = std::max(s.start.x, s.end.x);
-    g.minY = std::min(s.start.y, s.end.y);
-    g.maxY = std::max(s.start.y, s.end.y);
-    g.x1 = s.start.x;
-    g.y1 = s.start.y;
-    const double x2 = s.end.x, y2 = s.end.y;
+    g.minX = std::min(start.x, end.x);
+    g.maxX = std::max(start.x, end.x);
+    g.minY = std::min(start.y, end.y);
+    g.maxY = std::max(start.y, end.y);
+    g.x1 = start.x;
+    g.y1 = start.y;
+    const double x2 = end.x, y2 = end.y;
     g.dx = g.x1 - x2;
     g.dy = g.y1 - y2;
     g.sumX = g.x1 + x2;
     g.sumY = g.y1 + y2;
     g.lengthSqD = g.dx * g.dx + g.dy * g.dy;
     g.dyF = forceFloat(g.dy);
-    g.lengthSq = s.lengthSq;
+    g.lengthSq = forceFloat(g.lengthSqD);
     g.start = startId;
     g.end = endId;
-    g.hasNaN = std::isnan(s.start.x) || std::isnan(s.start.y) || std::isnan(s.end.x) || std::isnan(s.end.y);
+    g.hasNaN = hasNaN;
     return g;
 }
 

@@ -39,12 +39,10 @@ Segment segmentBetween(Vec2 start, Vec2 end) {
     return Segment{start, end, squaredDistance(start, end)};
 }
 
-// The direction from one point to another as one of kDirections sectors,
-// by the "diamond angle" dy / (|dx| + |dy|): no trigonometry. It only
-// orders the search, so any answer would be sound.
-int directionOf(Vec2 from, Vec2 to) {
-    const double dx = double(to.x) - from.x;
-    const double dy = double(to.y) - from.y;
+// The direction of a step (dx, dy) as one of kDirections sectors, by the
+// "diamond angle" dy / (|dx| + |dy|): no trigonometry. It only orders the
+// search, so any answer would be sound.
+int directionOf(double dx, double dy) {
     const double turn = dy / (std::fabs(dx) + std::fabs(dy));  // -1 to 1
     const double diamond = dx >= 0 ? 1 - turn : 3 + turn;      // 0 to 4 round the circle
     const double sector = diamond * (kDirections / 4);
@@ -176,6 +174,8 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     *edges = out;
     *count = 0;
     const std::vector<int> ids = positionIds(points, n);
+    std::vector<char> hasNaN(n);
+    for (int i = 0; i < n; ++i) hasNaN[i] = std::isnan(points[i].x) || std::isnan(points[i].y);
     // What the crossing test needs of every edge, kept in step with the array.
     std::vector<SegmentGeometry> geometry;
     geometry.reserve(kMaxEdges);
@@ -193,9 +193,8 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
         std::fill(byDirection, byDirection + kDirections, -1);
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
-            const Segment segment = segmentBetween(points[i], points[j]);
-            if (world.maxEdgeLengthSq != 0 && !(segment.lengthSq < world.maxEdgeLengthSq)) continue;
-            const SegmentGeometry candidate = geometryOf(segment, ids[i], ids[j]);
+            const SegmentGeometry candidate = geometryBetween(points[i], points[j], ids[i], ids[j], hasNaN[i] | hasNaN[j]);
+            if (world.maxEdgeLengthSq != 0 && !(candidate.lengthSq < world.maxEdgeLengthSq)) continue;
             if (candidate.hasNaN) {
                 // It crosses nothing, and nothing will ever cross it.
                 out[*count] = Edge{i, j};
@@ -211,7 +210,7 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
                        !shareEndPoint(candidate, edge) && crossesApart(candidate, edge);
             };
 
-            const int direction = directionOf(points[i], points[j]);
+            const int direction = directionOf(candidate.dx, candidate.dy);
             if (byDirection[direction] >= 0 && rejects(byDirection[direction])) continue;
             bool rejected = false;
             for (int r = 0; r < recentCount; ++r) {
