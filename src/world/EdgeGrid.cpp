@@ -7,9 +7,9 @@ namespace {
 
 // About one point per cell; more cells only lengthen long edges' lists.
 constexpr int kMaxSide = 48;
-// An edge whose box fills more cells than this many rows of the grid is
-// cheaper to test on every search than to list and meet cell by cell.
 constexpr int kLongEdgeCells = 2;
+// Room in each cell from the start: most never need more.
+constexpr int kCellCapacity = 32;
 
 // Below the grid (and -inf) goes to the first cell, above it (and +inf) to
 // the last. Every step is monotone; NaN never gets here.
@@ -44,6 +44,7 @@ EdgeGrid::EdgeGrid(const Vec2 *points, int n) {
     if (!std::isfinite(scaleX_)) scaleX_ = 0;
     if (!std::isfinite(scaleY_)) scaleY_ = 0;
     cells_.resize(size_t(side_) * side_);
+    for (std::vector<Entry> &cell : cells_) cell.reserve(kCellCapacity);
     seen_.assign(kMaxEdges, 0);
 }
 
@@ -51,34 +52,34 @@ int EdgeGrid::cellX(float x) const { return cellOf(x, originX_, scaleX_, side_);
 int EdgeGrid::cellY(float y) const { return cellOf(y, originY_, scaleY_, side_); }
 
 // ---------------------------------------------------------------------------
-bool EdgeGrid::isLong(const SegmentGeometry &box) const {
-    const long width = cellX(box.maxX) - cellX(box.minX) + 1;
-    const long height = cellY(box.maxY) - cellY(box.minY) + 1;
-    return width * height > kLongEdgeCells * side_;
+EdgeGrid::CellRange EdgeGrid::cellsOf(const SegmentGeometry &box) const {
+    CellRange r{cellX(box.minX), cellX(box.maxX), cellY(box.minY), cellY(box.maxY), false};
+    // An edge whose box fills more cells than this many rows of the grid is
+    // cheaper to test on every search than to list and meet cell by cell.
+    r.isLong = long(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > kLongEdgeCells * side_;
+    return r;
 }
 
 // ---------------------------------------------------------------------------
 void EdgeGrid::insert(int edge, const SegmentGeometry &box) {
-    if (isLong(box)) {
+    const CellRange r = cellsOf(box);
+    if (r.isLong) {
         long_.push_back(entryOf(edge, box));
         return;
     }
-    const int x0 = cellX(box.minX), x1 = cellX(box.maxX);
-    const int y0 = cellY(box.minY), y1 = cellY(box.maxY);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) cells_[size_t(y) * side_ + x].push_back(entryOf(edge, box));
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x) cells_[size_t(y) * side_ + x].push_back(entryOf(edge, box));
 }
 
 // ---------------------------------------------------------------------------
 void EdgeGrid::remove(int edge, const SegmentGeometry &box) {
-    if (isLong(box)) {
+    const CellRange r = cellsOf(box);
+    if (r.isLong) {
         drop(long_, edge);
         return;
     }
-    const int x0 = cellX(box.minX), x1 = cellX(box.maxX);
-    const int y0 = cellY(box.minY), y1 = cellY(box.maxY);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) drop(cells_[size_t(y) * side_ + x], edge);
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x) drop(cells_[size_t(y) * side_ + x], edge);
 }
 
 // Order within a list does not matter: the last entry takes the gap.

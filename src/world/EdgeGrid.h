@@ -27,7 +27,11 @@ public:
 private:
     int cellX(float x) const;
     int cellY(float y) const;
-    bool isLong(const SegmentGeometry &box) const;
+    struct CellRange {
+        int x0, x1, y0, y1;
+        bool isLong;
+    };
+    CellRange cellsOf(const SegmentGeometry &box) const;
 
     int side_;                             // cells along each axis
     double originX_, originY_;             // the lowest finite coordinates
