@@ -174,6 +174,8 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     *edges = out;
     *count = 0;
     const std::vector<int> ids = positionIds(points, n);
+    std::vector<SegmentGeometry> proposals(n);  // from the proposing point to each
+    std::vector<int> directions(n);
     std::vector<char> hasNaN(n);
     for (int i = 0; i < n; ++i) hasNaN[i] = std::isnan(points[i].x) || std::isnan(points[i].y);
     // What the crossing test needs of every edge, kept in step with the array.
@@ -191,9 +193,15 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     for (int i = 0; i < n; ++i) {
         stars.forEach(i, [&](int k) { grid.remove(k, geometry[k]); });
         std::fill(byDirection, byDirection + kDirections, -1);
+        // Every candidate from i at once, in a loop of its own: nothing in it
+        // depends on the edges.
+        for (int j = 0; j < n; ++j) {
+            proposals[j] = geometryBetween(points[i], points[j], ids[i], ids[j], hasNaN[i] | hasNaN[j]);
+            directions[j] = directionOf(proposals[j].dx, proposals[j].dy);
+        }
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
-            const SegmentGeometry candidate = geometryBetween(points[i], points[j], ids[i], ids[j], hasNaN[i] | hasNaN[j]);
+            const SegmentGeometry &candidate = proposals[j];
             if (world.maxEdgeLengthSq != 0 && !(candidate.lengthSq < world.maxEdgeLengthSq)) continue;
             if (candidate.hasNaN) {
                 // It crosses nothing, and nothing will ever cross it.
@@ -210,7 +218,7 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
                        !shareEndPoint(candidate, edge) && crossesApart(candidate, edge);
             };
 
-            const int direction = directionOf(candidate.dx, candidate.dy);
+            const int direction = directions[j];
             if (byDirection[direction] >= 0 && rejects(byDirection[direction])) continue;
             bool rejected = false;
             for (int r = 0; r < recentCount; ++r) {
