@@ -5,9 +5,13 @@
 
 namespace {
 
-// About one point per cell; more cells only lengthen long edges' lists.
+// About four points per cell: finer cells list long edges many times over,
+// which costs more than it saves.
+constexpr int kPointsPerCell = 4;
 constexpr int kMaxSide = 48;
-constexpr int kLongEdgeCells = 2;
+// An edge whose box fills more than one and a half rows' worth of cells is
+// cheaper to test on every search than to list and meet cell by cell.
+constexpr int kLongEdgeHalfRows = 3;
 // Room in each cell from the start: most never need more.
 constexpr int kCellCapacity = 32;
 
@@ -35,7 +39,7 @@ EdgeGrid::EdgeGrid(const Vec2 *points, int n) {
             highY = std::max(highY, double(points[i].y));
         }
     }
-    side_ = std::max(1, std::min(kMaxSide, int(std::sqrt(double(n)))));
+    side_ = std::max(1, std::min(kMaxSide, int(std::sqrt(double(n) / kPointsPerCell))));
     originX_ = lowX <= highX ? lowX : 0;
     originY_ = lowY <= highY ? lowY : 0;
     scaleX_ = highX > lowX ? side_ / (highX - lowX) : 0;
@@ -45,7 +49,8 @@ EdgeGrid::EdgeGrid(const Vec2 *points, int n) {
     if (!std::isfinite(scaleY_)) scaleY_ = 0;
     cells_.resize(size_t(side_) * side_);
     for (std::vector<Entry> &cell : cells_) cell.reserve(kCellCapacity);
-    seen_.assign(kMaxEdges, 0);
+    // Left uncleared: an edge's mark is set when it is first listed.
+    seen_.reset(new unsigned[kMaxEdges]);
 }
 
 int EdgeGrid::cellX(float x) const { return cellOf(x, originX_, scaleX_, side_); }
@@ -54,14 +59,13 @@ int EdgeGrid::cellY(float y) const { return cellOf(y, originY_, scaleY_, side_);
 // ---------------------------------------------------------------------------
 EdgeGrid::CellRange EdgeGrid::cellsOf(const SegmentGeometry &box) const {
     CellRange r{cellX(box.minX), cellX(box.maxX), cellY(box.minY), cellY(box.maxY), false};
-    // An edge whose box fills more cells than this many rows of the grid is
-    // cheaper to test on every search than to list and meet cell by cell.
-    r.isLong = long(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > kLongEdgeCells * side_;
+    r.isLong = 2 * long(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > kLongEdgeHalfRows * side_;
     return r;
 }
 
 // ---------------------------------------------------------------------------
 void EdgeGrid::insert(int edge, const SegmentGeometry &box) {
+    seen_[edge] = search_;
     const CellRange r = cellsOf(box);
     if (r.isLong) {
         long_.push_back(entryOf(edge, box));

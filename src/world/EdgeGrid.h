@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "world/SegmentGeometry.h"
@@ -52,7 +53,7 @@ private:
 
     std::vector<std::vector<Entry>> cells_;  // row by row
     std::vector<Entry> long_;              // edges whose boxes span many cells
-    std::vector<unsigned> seen_;           // per edge: the search that last met it
+    std::unique_ptr<unsigned[]> seen_;     // per edge: the search that last met it
     unsigned search_ = 0;
 };
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
-PointStars::PointStars(int points, int edges) : head_(points, -1), next_(2 * size_t(edges)), previous_(2 * size_t(edges)) {}
+// The links are left uncleared: each is set when its edge is added.
+PointStars::PointStars(int points, int edges)
+    : head_(points, -1), next_(new int[2 * size_t(edges)]), previous_(new int[2 * size_t(edges)]) {}
 
 void PointStars::add(int edge, int a, int b) {
     link(2 * edge, a);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 // For every point, the edges that end at it now, kept up to date as edges
@@ -22,5 +23,5 @@ private:
 
     // Link 2k is edge k's place in its first point's list, 2k + 1 in its second's.
     std::vector<int> head_;
-    std::vector<int> next_, previous_;
+    std::unique_ptr<int[]> next_, previous_;
 };

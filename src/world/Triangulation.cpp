@@ -25,18 +25,8 @@ constexpr int kRecentRejecters = 8;
 // candidate leaving that way.
 constexpr int kDirections = 32;
 
-float squaredDistance(Vec2 a, Vec2 b) {
-    const double dx = double(a.x) - b.x;
-    const double dy = double(a.y) - b.y;
-    return float(dx * dx + dy * dy);
-}
-
 bool samePoint(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
-}
-
-Segment segmentBetween(Vec2 start, Vec2 end) {
-    return Segment{start, end, squaredDistance(start, end)};
 }
 
 // The direction of a step (dx, dy) as one of kDirections sectors, by the
