@@ -51,6 +51,9 @@ EdgeGrid::EdgeGrid(const Vec2 *points, int n) {
     for (std::vector<Entry> &cell : cells_) cell.reserve(kCellCapacity);
     // Left uncleared: an edge's mark is set when it is first listed.
     seen_.reset(new unsigned[kMaxEdges]);
+    maxCells_ = std::max(1, kLongEdgeHalfRows * side_ / 2);
+    ranges_.reset(new CellRange[kMaxEdges]);
+    places_.reset(new int[size_t(kMaxEdges) * maxCells_]);
 }
 
 int EdgeGrid::cellX(float x) const { return cellOf(x, originX_, scaleX_, side_); }
@@ -64,32 +67,48 @@ EdgeGrid::CellRange EdgeGrid::cellsOf(const SegmentGeometry &box) const {
 }
 
 // ---------------------------------------------------------------------------
-void EdgeGrid::insert(int edge, const SegmentGeometry &box) {
-    seen_[edge] = search_;
-    const CellRange r = cellsOf(box);
-    if (r.isLong) {
-        long_.push_back(entryOf(edge, box));
-        return;
-    }
-    for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) cells_[size_t(y) * side_ + x].push_back(entryOf(edge, box));
+// A long edge has one place, in the long list; the others one per cell, row
+// by row.
+int EdgeGrid::placeIndex(int edge, int x, int y) const {
+    const CellRange &r = ranges_[edge];
+    const int inRange = r.isLong ? 0 : (y - r.y0) * (r.x1 - r.x0 + 1) + (x - r.x0);
+    return edge * maxCells_ + inRange;
 }
 
 // ---------------------------------------------------------------------------
-void EdgeGrid::remove(int edge, const SegmentGeometry &box) {
+void EdgeGrid::insert(int edge, const SegmentGeometry &box) {
+    seen_[edge] = search_;
     const CellRange r = cellsOf(box);
+    ranges_[edge] = r;
     if (r.isLong) {
-        drop(long_, edge);
+        places_[placeIndex(edge, 0, 0)] = int(long_.size());
+        long_.push_back(entryOf(edge, box));
+        return;
+    }
+    for (int y = r.y0; y <= r.y1; ++y) {
+        for (int x = r.x0; x <= r.x1; ++x) {
+            std::vector<Entry> &cell = cells_[size_t(y) * side_ + x];
+            places_[placeIndex(edge, x, y)] = int(cell.size());
+            cell.push_back(entryOf(edge, box));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+void EdgeGrid::remove(int edge) {
+    const CellRange &r = ranges_[edge];
+    if (r.isLong) {
+        drop(long_, places_[placeIndex(edge, 0, 0)], 0, 0);
         return;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) drop(cells_[size_t(y) * side_ + x], edge);
+        for (int x = r.x0; x <= r.x1; ++x) drop(cells_[size_t(y) * side_ + x], places_[placeIndex(edge, x, y)], x, y);
 }
 
-// Order within a list does not matter: the last entry takes the gap.
-void EdgeGrid::drop(std::vector<Entry> &list, int edge) {
-    auto at = list.begin();
-    while (at->edge != edge) ++at;
-    *at = list.back();
+// The list's last entry takes the gap: order within a list does not matter.
+void EdgeGrid::drop(std::vector<Entry> &list, int place, int x, int y) {
+    const Entry last = list.back();
+    list[place] = last;
+    places_[placeIndex(last.edge, x, y)] = place;
     list.pop_back();
 }

@@ -8,7 +8,8 @@
 #include "world/SegmentGeometry.h"
 
 // A uniform grid over the points' bounding box; each edge is listed in every
-// cell its box touches. The cell of a coordinate is a monotone function of
+// cell its box touches, and remembers where in each, so that taking it out
+// is a step per cell. The cell of a coordinate is a monotone function of
 // it, so boxes that overlap share a cell: a search misses no edge whose box
 // overlaps. Edges that would fill many cells are kept in one list that every
 // search goes through. Boxes without NaN only: a segment with a NaN
@@ -17,7 +18,7 @@ class EdgeGrid {
 public:
     EdgeGrid(const Vec2 *points, int n);
     void insert(int edge, const SegmentGeometry &box);
-    void remove(int edge, const SegmentGeometry &box);
+    void remove(int edge);
 
     // Calls visit(k) once for every listed edge k whose box overlaps the
     // given one, nearest cells to `from` first, until a call returns true;
@@ -49,10 +50,17 @@ private:
     static Entry entryOf(int edge, const SegmentGeometry &box) {
         return Entry{edge, box.minX, box.maxX, box.minY, box.maxY};
     }
-    static void drop(std::vector<Entry> &list, int edge);
+    // Where an edge's entry for cell (x, y) is kept among its places.
+    int placeIndex(int edge, int x, int y) const;
+    void drop(std::vector<Entry> &list, int place, int x, int y);
 
     std::vector<std::vector<Entry>> cells_;  // row by row
     std::vector<Entry> long_;              // edges whose boxes span many cells
+    int maxCells_;                         // the most cells an edge is listed in
+    // Per edge, set when it is listed: its cells, and its entries' places in
+    // their lists (maxCells_ of them per edge).
+    std::unique_ptr<CellRange[]> ranges_;
+    std::unique_ptr<int[]> places_;
     std::unique_ptr<unsigned[]> seen_;     // per edge: the search that last met it
     unsigned search_ = 0;
 };

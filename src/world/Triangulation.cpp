@@ -181,7 +181,7 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     int byDirection[kDirections];
 
     for (int i = 0; i < n; ++i) {
-        stars.forEach(i, [&](int k) { grid.remove(k, geometry[k]); });
+        stars.forEach(i, [&](int k) { grid.remove(k); });
         std::fill(byDirection, byDirection + kDirections, -1);
         // Every candidate from i at once, in a loop of its own: nothing in it
         // depends on the edges.
@@ -245,7 +245,7 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
             // The new edge is at i: it joins the grid when i is done.
             if (!crossed.empty()) {
                 for (int k : crossed) {
-                    grid.remove(k, geometry[k]);
+                    grid.remove(k);
                     stars.remove(k, out[k].p0, out[k].p1);
                     out[k] = Edge{i, j};
                     geometry[k] = candidate;
