@@ -86,7 +86,8 @@ package: build
 
 # The game's triangulation against the literal one under libFuzzer, from the
 # kept corpus: `make fuzz FUZZ_TIME=1800` runs half an hour; new finds go to
-# $(BUILD)-fuzz/corpus, and a difference stops the run with its input saved.
+# $(BUILD)-fuzz/corpus, and a difference stops the run with its input saved
+# there too (as crash-*; slow inputs as slow-unit-*), not in the source tree.
 FUZZ_TIME ?= 60
 FUZZ_SOURCES := tests/world/fuzz/TriangulationFuzz.cpp tests/world/TriangulationCases.cpp \
 	tests/world/TriangulationReference.cpp src/world/Triangulation.cpp src/world/EdgeGrid.cpp \
@@ -97,7 +98,7 @@ fuzz: deps
 	  -fno-sanitize-recover=undefined -Isrc $$(pkg-config --cflags sdl SDL_mixer) \
 	  $(FUZZ_SOURCES) -o $(BUILD)-fuzz/fuzz_triangulation
 	$(BUILD)-fuzz/fuzz_triangulation -max_total_time=$(FUZZ_TIME) -timeout=60 -rss_limit_mb=4096 \
-	  $(BUILD)-fuzz/corpus tests/world/corpus/triangulation
+	  -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus tests/world/corpus/triangulation
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
