@@ -7,6 +7,19 @@ set -u
 # and start-up alone can take tens of seconds.
 E2E_DEADLINE=${E2E_DEADLINE:-120}
 
+# A sanitizer build, from either compiler: GCC links AddressSanitizer's
+# runtime as a library, clang puts it inside the program; both export or
+# import its entry point.
+is_sanitizer_build() {
+    nm -D "$1" 2>/dev/null | grep ' __asan_init$' >/dev/null  # no -q: nm is not cut short
+}
+
+# What must come first in LD_PRELOAD for such a build: GCC's runtime library,
+# or nothing when the runtime is inside the program.
+sanitizer_runtime_preload() {
+    if ldd "$1" | grep libasan >/dev/null; then gcc -print-file-name=libasan.so; fi
+}
+
 # Usage from a script: e2e_init GAME_EXE GAME_DIR [LAUNCHER]
 # An installed game is started through its LAUNCHER, which runs GAME_EXE.
 e2e_init() {
@@ -23,14 +36,16 @@ e2e_init() {
     # Mesa's driver stays loaded so that its leaks keep a name to suppress.
     # Only the game gets these, through a wrapper, so the test's own tools run as usual.
     # A caller's own preload for the game (GAME_PRELOAD) comes after the sanitizer's runtime, which must be first.
-    if ldd "$GAME_EXE" | grep -q libasan; then
+    if is_sanitizer_build "$GAME_EXE"; then
         local real=${3:-$GAME_EXE}
+        local runtime
+        runtime=$(sanitizer_runtime_preload "$GAME_EXE")
         GAME_EXE=$WORK/vorlakin
         cat >"$GAME_EXE" <<WRAPPER
 #!/bin/sh
 export LSAN_OPTIONS="suppressions=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")")/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LD_PRELOAD="$(gcc -print-file-name=libasan.so) /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so\${GAME_PRELOAD:+ \$GAME_PRELOAD}"
+export LD_PRELOAD="${runtime:+$runtime }/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so\${GAME_PRELOAD:+ \$GAME_PRELOAD}"
 exec "$real" "\$@"
 WRAPPER
         chmod +x "$GAME_EXE"

@@ -5,7 +5,7 @@
 . "$(dirname "$0")/lib_install.sh"
 BUILD=$(readlink -f "$1")
 
-if ldd "$BUILD/game/vorlakin" | grep -q libasan; then
+if is_sanitizer_build "$BUILD/game/vorlakin"; then
     echo "skipped: a sanitizer build is not packaged; install_tree checks its installed game"
     exit 77
 fi

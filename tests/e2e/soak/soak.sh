@@ -30,7 +30,7 @@ WINDOW_SECONDS=120
 SAMPLE_SECONDS=0.5
 case $MODE in
     sanitized)
-        ldd "$BUILD_DIR/game/vorlakin" | grep -q libasan || fail "$BUILD_DIR is not a sanitizer build"
+        is_sanitizer_build "$BUILD_DIR/game/vorlakin" || fail "$BUILD_DIR is not a sanitizer build"
         SHOT_GAP=0 ;;
     memory)
         # One shot in so many frames: a game then lasts thousands of frames,

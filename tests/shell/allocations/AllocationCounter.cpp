@@ -33,7 +33,16 @@ std::size_t size(int i) { return sizes[i]; }
 
 }  // namespace allocations
 
+// GCC says it builds with AddressSanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define COUNTING_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COUNTING_UNDER_ASAN 1
+#endif
+#endif
+
+#if defined(COUNTING_UNDER_ASAN)
 
 // AddressSanitizer owns malloc and operator new and cannot share them; it
 // reports every allocation it makes, both kinds, to a hook instead.
