@@ -22,6 +22,8 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "../close_request.h"
+
 enum { kLeft, kRight, kReturn, kButtonLeft, kButtonRight, kControlCount };
 
 /* Frames after a Return release during which the shot it fired is most likely in flight. */
@@ -69,17 +71,6 @@ static void setControl(int control, int down) {
     held[control] = down;
 }
 
-static void closeWindow(Window window) {
-    XEvent event = {0};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-}
-
 int main(int argc, char **argv) {
     if (argc != 6) {
         fprintf(stderr, "usage: soak_input SEED FRAME_FILE WINDOW_ID CLOSE_AT SHOT_GAP\n");
@@ -110,7 +101,7 @@ int main(int argc, char **argv) {
     while (!stopRequested) {
         const long frame = framesShown(frameFile);
         if (closeAt > 0 && frame >= closeAt && !closed) {
-            closeWindow(window);
+            sendCloseRequest(display, window);
             closed = 1;
         }
         if (frame < nextAction || closed) {
