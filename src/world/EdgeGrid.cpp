@@ -16,7 +16,7 @@ constexpr int kLongEdgeHalfRows = 3;
 constexpr int kCellCapacity = 32;
 
 // Below the grid (and -inf) goes to the first cell, above it (and +inf) to
-// the last. Every step is monotone; NaN never gets here.
+// the last, and so does NaN. Every step is monotone.
 int cellOf(float v, double origin, double scale, int side) {
     const double c = (double(v) - origin) * scale;
     if (!(c >= 0)) return 0;
@@ -40,15 +40,23 @@ EdgeGrid::EdgeGrid(const Vec2 *points, int n) {
         }
     }
     side_ = std::max(1, std::min(kMaxSide, int(std::sqrt(double(n) / kPointsPerCell))));
-    originX_ = lowX <= highX ? lowX : 0;
-    originY_ = lowY <= highY ? lowY : 0;
-    scaleX_ = highX > lowX ? side_ / (highX - lowX) : 0;
-    scaleY_ = highY > lowY ? side_ / (highY - lowY) : 0;
+    const double originX = lowX <= highX ? lowX : 0;
+    const double originY = lowY <= highY ? lowY : 0;
+    double scaleX = highX > lowX ? side_ / (highX - lowX) : 0;
+    double scaleY = highY > lowY ? side_ / (highY - lowY) : 0;
     // A scale that overflows would make inf - inf; one cell is still sound.
-    if (!std::isfinite(scaleX_)) scaleX_ = 0;
-    if (!std::isfinite(scaleY_)) scaleY_ = 0;
+    if (!std::isfinite(scaleX)) scaleX = 0;
+    if (!std::isfinite(scaleY)) scaleY = 0;
+    // A point with a NaN coordinate gets a cell too, but no edge at it is
+    // ever listed or searched for.
+    cellX_.resize(n);
+    cellY_.resize(n);
+    for (int i = 0; i < n; ++i) {
+        cellX_[i] = cellOf(points[i].x, originX, scaleX, side_);
+        cellY_[i] = cellOf(points[i].y, originY, scaleY, side_);
+    }
     cells_.resize(size_t(side_) * side_);
-    for (std::vector<Entry> &cell : cells_) cell.reserve(kCellCapacity);
+    for (BoxList &cell : cells_) cell.reserve(kCellCapacity);
     // Left uncleared: an edge's mark is set when it is first listed.
     seen_.reset(new unsigned[kMaxEdges]);
     maxCells_ = std::max(1, kLongEdgeHalfRows * side_ / 2);
@@ -56,59 +64,38 @@ EdgeGrid::EdgeGrid(const Vec2 *points, int n) {
     places_.reset(new int[size_t(kMaxEdges) * maxCells_]);
 }
 
-int EdgeGrid::cellX(float x) const { return cellOf(x, originX_, scaleX_, side_); }
-int EdgeGrid::cellY(float y) const { return cellOf(y, originY_, scaleY_, side_); }
-
 // ---------------------------------------------------------------------------
-EdgeGrid::CellRange EdgeGrid::cellsOf(const SegmentGeometry &box) const {
-    CellRange r{cellX(box.minX), cellX(box.maxX), cellY(box.minY), cellY(box.maxY), false};
+EdgeGrid::CellRange EdgeGrid::cellsBetween(int a, int b) const {
+    CellRange r{std::min(cellX_[a], cellX_[b]), std::max(cellX_[a], cellX_[b]), std::min(cellY_[a], cellY_[b]),
+                std::max(cellY_[a], cellY_[b]), false};
     r.isLong = 2 * long(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > kLongEdgeHalfRows * side_;
     return r;
 }
 
 // ---------------------------------------------------------------------------
-// A long edge has one place, in the long list; the others one per cell, row
-// by row.
-int EdgeGrid::placeIndex(int edge, int x, int y) const {
-    const CellRange &r = ranges_[edge];
-    const int inRange = r.isLong ? 0 : (y - r.y0) * (r.x1 - r.x0 + 1) + (x - r.x0);
-    return edge * maxCells_ + inRange;
-}
-
-// ---------------------------------------------------------------------------
-void EdgeGrid::insert(int edge, const SegmentGeometry &box) {
+// A long edge has one entry, in the long list; the others one per cell, row
+// by row, and their places in the same order.
+void EdgeGrid::insert(int edge, int a, int b, const SegmentGeometry &box) {
     seen_[edge] = search_;
-    const CellRange r = cellsOf(box);
+    const CellRange r = cellsBetween(a, b);
     ranges_[edge] = r;
+    int slot = edge * maxCells_;
     if (r.isLong) {
-        places_[placeIndex(edge, 0, 0)] = int(long_.size());
-        long_.push_back(entryOf(edge, box));
+        long_.add(edge, slot, box, places_.get());
         return;
     }
-    for (int y = r.y0; y <= r.y1; ++y) {
-        for (int x = r.x0; x <= r.x1; ++x) {
-            std::vector<Entry> &cell = cells_[size_t(y) * side_ + x];
-            places_[placeIndex(edge, x, y)] = int(cell.size());
-            cell.push_back(entryOf(edge, box));
-        }
-    }
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x) cells_[size_t(y) * side_ + x].add(edge, slot++, box, places_.get());
 }
 
 // ---------------------------------------------------------------------------
 void EdgeGrid::remove(int edge) {
     const CellRange &r = ranges_[edge];
+    int slot = edge * maxCells_;
     if (r.isLong) {
-        drop(long_, places_[placeIndex(edge, 0, 0)], 0, 0);
+        long_.remove(places_[slot], places_.get());
         return;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) drop(cells_[size_t(y) * side_ + x], places_[placeIndex(edge, x, y)], x, y);
-}
-
-// The list's last entry takes the gap: order within a list does not matter.
-void EdgeGrid::drop(std::vector<Entry> &list, int place, int x, int y) {
-    const Entry last = list.back();
-    list[place] = last;
-    places_[placeIndex(last.edge, x, y)] = place;
-    list.pop_back();
+        for (int x = r.x0; x <= r.x1; ++x) cells_[size_t(y) * side_ + x].remove(places_[slot++], places_.get());
 }

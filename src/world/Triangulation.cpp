@@ -155,8 +155,8 @@ int segmentsCross(const Segment &a, const Segment &b) {
 // and their lengths, never on the order they are found in. So the edges that
 // rejected recent candidates are tried first (a candidate from the same
 // point usually leaves it through the same few edges); then only the edges
-// whose boxes overlap the candidate's are tested, through a grid, nearest
-// the candidate's start first. Two kinds of edge can never cross a
+// that pass the crossing test's cheap steps are tested, through a grid,
+// nearest the candidate's start first. Two kinds of edge can never cross a
 // candidate and stay out of the grid: those with a NaN coordinate, and,
 // while point i proposes, the edges at i, which share its position.
 Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
@@ -225,9 +225,9 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
 
             crossed.clear();
             int rejecter = -1;
-            rejected = grid.search(candidate, points[i], [&](int k) {
+            rejected = grid.search(candidate, i, j, [&](int k) {
                 const SegmentGeometry &edge = geometry[k];
-                if (shareEndPoint(candidate, edge) || !crossesApart(candidate, edge)) return false;
+                if (!crossesApart(candidate, edge)) return false;
                 if (rejectBelow >= edge.lengthSq) {
                     rejecter = k;
                     return true;
@@ -260,7 +260,7 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
                 if (*count == kMaxEdges) return out;
             }
         }
-        stars.forEach(i, [&](int k) { grid.insert(k, geometry[k]); });
+        stars.forEach(i, [&](int k) { grid.insert(k, out[k].p0, out[k].p1, geometry[k]); });
     }
     return out;
 }
