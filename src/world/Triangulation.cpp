@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "shell/World.h"
@@ -18,10 +19,11 @@ constexpr int kMaxPoints = 1000;
 // length times this still below the edge's. Between two nearly equal crossing
 // edges the one proposed first stays.
 constexpr float kDisplaceFactor = 1.1f;
-// How many of the edges that last rejected a candidate are tried first: about
-// the edges around one point, through which its candidates leave it.
-constexpr int kRecentRejecters = 8;
-// Directions out of a point, each remembering the edge that last rejected a
+// How many of the edges that last rejected a candidate are tried when the
+// guess for the direction fails: a few, as the triangles round the point
+// already gave most directions their guess.
+constexpr int kRecentRejecters = 4;
+// Directions out of a point, each with its guess of the edge that rejects a
 // candidate leaving that way.
 constexpr int kDirections = 32;
 
@@ -30,11 +32,11 @@ bool samePoint(Vec2 a, Vec2 b) {
 }
 
 // The direction of a step (dx, dy) as one of kDirections sectors, by the
-// "diamond angle" dy / (|dx| + |dy|): no trigonometry. It only orders the
-// search, so any answer would be sound.
+// "diamond angle" dy / (|dx| + |dy|): no trigonometry, and no branch on the
+// side. It only orders the search, so any answer would be sound.
 int directionOf(double dx, double dy) {
     const double turn = dy / (std::fabs(dx) + std::fabs(dy));  // -1 to 1
-    const double diamond = dx >= 0 ? 1 - turn : 3 + turn;      // 0 to 4 round the circle
+    const double diamond = 2 - std::copysign(1 + turn, dx);    // 0 to 4 round the circle
     const double sector = diamond * (kDirections / 4);
     if (!(sector >= 0 && sector < kDirections)) return 0;   // no extent, or NaN and infinity
     return int(sector);
@@ -57,6 +59,42 @@ std::vector<int> positionIds(const Vec2 *points, int n) {
     for (size_t k = 1; k < order.size(); ++k)
         if (samePoint(points[order[k]], points[order[k - 1]])) ids[order[k]] = ids[order[k - 1]];
     return ids;
+}
+
+// Puts the rejecter first among the first `places` of the list, moving the
+// others one place on: by swaps, as the list is a few entries long.
+void putFirst(int *recent, int places, int rejecter) {
+    for (int r = 0; r < places; ++r) std::swap(rejecter, recent[r]);
+}
+
+// Sets the sectors from one direction to another, the shorter way round.
+void fillWedge(int *byDirection, int from, int to, int group) {
+    int step = (to - from + kDirections) % kDirections;
+    if (step > kDirections / 2) {
+        std::swap(from, to);
+        step = kDirections - step;
+    }
+    for (int k = 0; k <= step; ++k) byDirection[(from + k) % kDirections] = group;
+}
+
+int otherEnd(const Edge &edge, int point) {
+    return edge.p0 == point ? edge.p1 : edge.p0;
+}
+
+// The first guesses before point i proposes: for each triangle round i, the
+// edge facing i, for the directions the triangle spans, as a candidate that
+// leaves i through the triangle crosses that edge. `neighbourOf` is scratch.
+void guessFromTriangles(int i, const Edge *edges, const PointStars &stars, const std::vector<int> &directions,
+                        std::vector<int> &neighbourOf, int *byDirection) {
+    std::fill(byDirection, byDirection + kDirections, -1);
+    stars.forEach(i, [&](int g) { neighbourOf[otherEnd(edges[g], i)] = i; });
+    stars.forEach(i, [&](int g) {
+        const int a = otherEnd(edges[g], i);
+        stars.forEach(a, [&](int h) {
+            const int b = otherEnd(edges[h], a);
+            if (b != i && neighbourOf[b] == i) fillWedge(byDirection, directions[a], directions[b], h);
+        });
+    });
 }
 
 bool joins(const Edge &edge, int a, int b) {
@@ -152,13 +190,20 @@ int segmentsCross(const Segment &a, const Segment &b) {
 // and is dropped otherwise. The array holds duplicates afterwards.
 //
 // The outcome for a candidate depends only on the set of edges it crosses
-// and their lengths, never on the order they are found in. So the edges that
-// rejected recent candidates are tried first (a candidate from the same
-// point usually leaves it through the same few edges); then only the edges
-// that pass the crossing test's cheap steps are tested, through a grid,
-// nearest the candidate's start first. Two kinds of edge can never cross a
+// and their lengths, never on the order they are found in. So a guess is
+// tried first: per direction out of the point, the edge facing it in the
+// triangle that way, or the edge that last rejected a candidate leaving that
+// way. Then the few edges that rejected the latest candidates; then only the
+// edges that pass the crossing test's cheap steps are tested, through a
+// grid, nearest the candidate's start first. Two kinds of edge can never cross a
 // candidate and stay out of the grid: those with a NaN coordinate, and,
 // while point i proposes, the edges at i, which share its position.
+//
+// A candidate that displaces several edges is written into every one of
+// their places, and those copies answer every later test alike: they are
+// crossed together and displaced together. So the places written at once
+// are kept as one group, tested, listed and displaced once. A group is
+// named by its first place; the copies are linked from there.
 Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     Edge *out = new Edge[kMaxEdges];
     *edges = out;
@@ -167,32 +212,39 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     std::vector<SegmentGeometry> proposals(n);  // from the proposing point to each
     std::vector<int> directions(n);
     std::vector<char> hasNaN(n);
+    std::vector<int> neighbourOf(n, -1);
     for (int i = 0; i < n; ++i) hasNaN[i] = std::isnan(points[i].x) || std::isnan(points[i].y);
-    // What the crossing test needs of every edge, kept in step with the array.
+    // What the crossing test needs of every group, by its name.
     std::vector<SegmentGeometry> geometry;
     geometry.reserve(kMaxEdges);
+    // Per place, the next place of its group (-1 at the end); per group, its
+    // last place, where another group's places are joined on. Written before
+    // they are read.
+    std::unique_ptr<int[]> nextCopy(new int[kMaxEdges]);
+    std::unique_ptr<int[]> lastCopy(new int[kMaxEdges]);
     EdgeGrid grid(points, n);
     PointStars stars(n, kMaxEdges);
-    // The edges one candidate crosses can run into the hundreds at 1000 points.
+    // The groups one candidate crosses can run into the hundreds at 1000 points.
     std::vector<int> crossed;
     crossed.reserve(kMaxEdges);
-    int recent[kRecentRejecters];
+    int recent[kRecentRejecters] = {};
     int recentCount = 0;
     int byDirection[kDirections];
+    const float maxLengthSq = world.maxEdgeLengthSq;
 
     for (int i = 0; i < n; ++i) {
-        stars.forEach(i, [&](int k) { grid.remove(k); });
-        std::fill(byDirection, byDirection + kDirections, -1);
+        stars.forEach(i, [&](int g) { grid.remove(g); });
         // Every candidate from i at once, in a loop of its own: nothing in it
         // depends on the edges.
         for (int j = 0; j < n; ++j) {
             proposals[j] = geometryBetween(points[i], points[j], ids[i], ids[j], hasNaN[i] | hasNaN[j]);
             directions[j] = directionOf(proposals[j].dx, proposals[j].dy);
         }
+        guessFromTriangles(i, out, stars, directions, neighbourOf, byDirection);
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
             const SegmentGeometry &candidate = proposals[j];
-            if (world.maxEdgeLengthSq != 0 && !(candidate.lengthSq < world.maxEdgeLengthSq)) continue;
+            if (maxLengthSq != 0 && !(candidate.lengthSq < maxLengthSq)) continue;
             if (candidate.hasNaN) {
                 // It crosses nothing, and nothing will ever cross it.
                 out[*count] = Edge{i, j};
@@ -202,8 +254,8 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
                 continue;
             }
             const double rejectBelow = double(candidate.lengthSq) * kDisplaceFactor;
-            auto rejects = [&](int k) {
-                const SegmentGeometry &edge = geometry[k];
+            auto rejects = [&](int g) {
+                const SegmentGeometry &edge = geometry[g];
                 return rejectBelow >= edge.lengthSq && boxesOverlap(candidate, edge) &&
                        !shareEndPoint(candidate, edge) && crossesApart(candidate, edge);
             };
@@ -212,12 +264,11 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
             if (byDirection[direction] >= 0 && rejects(byDirection[direction])) continue;
             bool rejected = false;
             for (int r = 0; r < recentCount; ++r) {
-                const int k = recent[r];
-                if (!rejects(k)) continue;
-                byDirection[direction] = k;
+                const int g = recent[r];
+                if (!rejects(g)) continue;
+                byDirection[direction] = g;
                 // Move it to the front: the next candidate likely meets it too.
-                for (; r > 0; --r) recent[r] = recent[r - 1];
-                recent[0] = k;
+                putFirst(recent, r + 1, g);
                 rejected = true;
                 break;
             }
@@ -225,42 +276,52 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
 
             crossed.clear();
             int rejecter = -1;
-            rejected = grid.search(candidate, i, j, [&](int k) {
-                const SegmentGeometry &edge = geometry[k];
+            rejected = grid.search(candidate, i, j, [&](int g) {
+                const SegmentGeometry &edge = geometry[g];
                 if (!crossesApart(candidate, edge)) return false;
                 if (rejectBelow >= edge.lengthSq) {
-                    rejecter = k;
+                    rejecter = g;
                     return true;
                 }
-                crossed.push_back(k);
+                crossed.push_back(g);
                 return false;
             });
             if (rejected) {
                 if (recentCount < kRecentRejecters) ++recentCount;
-                for (int r = recentCount - 1; r > 0; --r) recent[r] = recent[r - 1];
-                recent[0] = rejecter;
+                putFirst(recent, recentCount, rejecter);
                 byDirection[direction] = rejecter;
                 continue;
             }
             // The new edge is at i: it joins the grid when i is done.
             if (!crossed.empty()) {
-                for (int k : crossed) {
-                    grid.remove(k);
-                    stars.remove(k, out[k].p0, out[k].p1);
-                    out[k] = Edge{i, j};
-                    geometry[k] = candidate;
-                    stars.add(k, i, j);
+                // Every place of the crossed groups now holds the candidate,
+                // as one group under the first one's name.
+                const int group = crossed[0];
+                for (int g : crossed) {
+                    grid.remove(g);
+                    stars.remove(g, out[g].p0, out[g].p1);
+                    for (int k = g; k != -1; k = nextCopy[k]) out[k] = Edge{i, j};
+                    if (g == group) continue;
+                    nextCopy[lastCopy[group]] = g;
+                    lastCopy[group] = lastCopy[g];
+                    // A name no longer in use may still be remembered as a
+                    // recent rejecter; a NaN box overlaps nothing.
+                    geometry[g].minX = geometry[g].maxX = NAN;
                 }
+                geometry[group] = candidate;
+                stars.add(group, i, j);
             } else {
                 const int k = *count;
                 out[k] = Edge{i, j};
                 geometry.push_back(candidate);
+                nextCopy[k] = -1;
+                lastCopy[k] = k;
                 stars.add(k, i, j);
                 *count += 1;
                 if (*count == kMaxEdges) return out;
             }
         }
-        stars.forEach(i, [&](int k) { grid.insert(k, out[k].p0, out[k].p1, geometry[k]); });
+        stars.forEach(i, [&](int g) { grid.insert(g, out[g].p0, out[g].p1, geometry[g]); });
     }
     return out;
 }
