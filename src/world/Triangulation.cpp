@@ -90,6 +90,10 @@ void guessFromTriangles(int i, const Edge *edges, const PointStars &stars, const
     stars.forEach(i, [&](int g) { neighbourOf[otherEnd(edges[g], i)] = i; });
     stars.forEach(i, [&](int g) {
         const int a = otherEnd(edges[g], i);
+        // Each neighbour once, though both copies of an edge lead to it; each
+        // triangle from whichever of its two neighbours comes first.
+        if (neighbourOf[a] != i) return;
+        neighbourOf[a] = -1;
         stars.forEach(a, [&](int h) {
             const int b = otherEnd(edges[h], a);
             if (b != i && neighbourOf[b] == i) fillWedge(byDirection, directions[a], directions[b], h);
