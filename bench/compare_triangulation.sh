@@ -26,7 +26,10 @@ treeOf() {
 # The triangulation's sources are the ones the fuzz target builds.
 library() {
     local tree=$1 name=$2 sources
-    sources=$(sed -n '/^FUZZ_SOURCES/,/[^\\]$/p' "$tree/Makefile" | tr -d '\\' | tr ' \t' '\n\n' | grep '^src/')
+    sources=$(sed -n '/^FUZZ_SOURCES/,/[^\\]$/p' "$tree/Makefile" | tr -d '\\' | tr ' \t' '\n\n' | grep '^src/') || {
+        echo "compare_triangulation: $tree/Makefile lists no FUZZ_SOURCES (revisions from c2c6b1c on)" >&2
+        exit 1
+    }
     g++ -std=c++17 -O3 -DNDEBUG -ffp-contract=off -fno-tree-slp-vectorize -fPIC -shared -fvisibility=hidden \
         $(sdl-config --cflags) -I"$tree/src" "$root/bench/compare/TriangulationEntry.cpp" \
         $(printf "$tree/%s " $sources) -o "$work/$name.so"
