@@ -1,8 +1,8 @@
 // Times two builds of the triangulation turn about, in one process, on the
 // crust's points: a few milliseconds of one, then of the other, the order
-// swapped every round. This machine's speed drifts by 20 % from one minute
-// to the next, so two benchmark runs made apart cannot tell 5 % from noise;
-// the ratio within each round can.
+// swapped every round. A shared machine's speed can drift by 20 % from one
+// minute to the next, so two benchmark runs made apart cannot tell 5 % from
+// noise; the ratio within each round can.
 // Usage: compare_triangulation BASE.so CHANGED.so [POINTS [ROUNDS [SEED]]]
 #include <dlfcn.h>
 
