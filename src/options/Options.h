@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// How the player asked the game to start: the command line over the settings
+// file over these defaults. The defaults are the game's classic start: full
+// screen at 1280x1024, a world from the time of day, sound and music on.
+struct Options {
+    // Window.
+    bool window = false;  // a window instead of full screen
+    int width = 1280;     // pixels
+    int height = 1024;    // pixels
+
+    // World.
+    bool seedGiven = false;  // false: the world comes from the time of day
+    uint64_t seed = 0;       // the world's number when seedGiven
+
+    // Sound.
+    bool sound = true;        // false: the audio device is never opened
+    bool music = true;        // false: effects only
+    int musicVolume = 50;     // percent of the mixer's full volume (50 is the classic level)
+    int effectsVolume = 100;  // percent of the mixer's full volume
+
+    // Replays: at most one of record, replay and verify is set.
+    std::string recordPath;  // write the game as it is played
+    std::string replayPath;  // play a recorded game back
+    std::string verifyPath;  // replay as fast as possible with no window or sound; print the final hash
+    int replaySpeed = 1;     // playback speed, 1 (as recorded) to kMaxReplaySpeed
+
+    // True when nothing was asked for: the classic start, with no extras at all
+    // (no pause key, no window toggle, nothing written).
+    bool classic = true;
+};
+
+constexpr int kMaxReplaySpeed = 16;
