@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "shell/ExactArithmetic.h"
+
 namespace {
 constexpr float kPhaseStep = 0.1f;  // radians per frame: one bob in about 63 frames
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "shell/ExactArithmetic.h"
 #include "shell/Random.h"
 #include "world/TriangleSet.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ExactArithmetic.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
