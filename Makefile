@@ -14,41 +14,78 @@ BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# Everything the game, its sound maker and its tests need from Debian.
-PACKAGES := g++ clang cmake make pkg-config \
-	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri \
-	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev \
-	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools \
-	librsvg2-bin desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file \
-	libfuzzer-14-dev valgrind libxtst-dev
+# What building and playing need from Debian: the compiler, the libraries the
+# game calls and those the sound maker makes its files with.
+PLAY_PACKAGES := g++ cmake make pkg-config \
+	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
+	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev librsvg2-bin
+# The virtual screen that `make play` falls back to without a display.
+DEMO_PACKAGES := xvfb xauth xdotool imagemagick x11-utils
+# And what the tests, the benchmarks, the fuzzer and the package need besides.
+TEST_PACKAGES := $(PLAY_PACKAGES) $(DEMO_PACKAGES) clang libx11-dev libxtst-dev \
+	libgtest-dev libbenchmark-dev sox vorbis-tools \
+	desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file \
+	libfuzzer-14-dev valgrind
 
 # Read when a build folder is first configured; a folder keeps its compiler.
 COMPILERS = CC=$(CC) CXX=$(CXX)
+# The first build folder makes the sounds; the others copy them from it.
+SOUNDS_BUILD := build
+CONFIGURE = $(COMPILERS) cmake -S . -B
 
-.PHONY: deps build play test sanitize soak bench bench-startup bench-frame package fuzz clean
-
-deps:
-	@missing=$$(dpkg-query -W -f='$${Package} $${db:Status-Abbrev}\n' $(PACKAGES) 2>/dev/null | awk '$$2 != "ii" {print $$1}'; \
-	  for p in $(PACKAGES); do dpkg-query -W $$p >/dev/null 2>&1 || echo $$p; done); \
+# Installs the Debian packages of the list $(1) that are missing.
+define install_missing
+	@missing=$$(dpkg-query -W -f='$${Package} $${db:Status-Abbrev}\n' $(1) 2>/dev/null | awk '$$2 != "ii" {print $$1}'; \
+	  for p in $(1); do dpkg-query -W $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing: $$missing"; \
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
 
-build: deps
-	$(COMPILERS) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
-	cmake --build $(BUILD) -j $(JOBS)
+# A second compiler proves exactness only (VORLAKIN_TESTS in CMakeLists.txt).
+ifneq ($(BUILD),$(SOUNDS_BUILD))
+BUILD_OPTIONS += -DVORLAKIN_SOUNDS_FROM=$(abspath $(SOUNDS_BUILD))/game
+endif
+ifneq ($(findstring clang,$(CXX)),)
+BUILD_OPTIONS += -DVORLAKIN_TESTS=exactness
+endif
+WERROR ?= OFF
 
-play: build
+.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame package fuzz clean
+
+deps:
+	$(call install_missing,$(TEST_PACKAGES))
+
+deps-play:
+	$(call install_missing,$(PLAY_PACKAGES) $(if $(DISPLAY),,$(DEMO_PACKAGES)))
+
+# The sounds, made once by the first build folder's sound maker (g++).
+sounds: deps-play
+	CC=gcc CXX=g++ cmake -S . -B $(SOUNDS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  $(if $(wildcard $(SOUNDS_BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build $(SOUNDS_BUILD) -j $(JOBS) --target game_sounds
+
+# The game and its sounds alone: no test tools, no tests.
+play: deps-play
+	$(CONFIGURE) $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build $(BUILD) -j $(JOBS) --target vorlakin game_sounds
 	@bash tools/play.sh $(BUILD)
+
+# Everything a test run needs.
+build: deps $(if $(filter $(SOUNDS_BUILD),$(BUILD)),,sounds)
+	$(CONFIGURE) $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON -DVORLAKIN_WERROR=$(WERROR) $(BUILD_OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The end-to-end tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: deps
-	$(COMPILERS) cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON
+# The stand-in tests and the real game again, under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+sanitize: deps sounds
+	$(CONFIGURE) $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON -DBUILD_TESTING=ON -DVORLAKIN_WERROR=$(WERROR) \
+	  -DVORLAKIN_SOUNDS_FROM=$(abspath $(SOUNDS_BUILD))/game $(filter -DVORLAKIN_TESTS=%,$(BUILD_OPTIONS))
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
@@ -59,25 +96,29 @@ SOAK_FRAMES ?= 20000
 SOAK_MEMORY_FRAMES ?= 10000
 SOAK_SEED ?= 1
 SOAK_TARGETS := vorlakin game_sounds soak_input soak_preload
-soak: deps
-	$(COMPILERS) cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON
+soak: deps sounds
+	$(CONFIGURE) $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DVORLAKIN_SANITIZE=ON -DBUILD_TESTING=ON \
+	  -DVORLAKIN_SOUNDS_FROM=$(abspath $(SOUNDS_BUILD))/game
 	cmake --build $(BUILD)-asan -j $(JOBS) --target $(SOAK_TARGETS)
-	$(COMPILERS) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	$(CONFIGURE) $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON $(BUILD_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS) --target $(SOAK_TARGETS)
 	bash tests/e2e/soak/soak.sh sanitized $(BUILD)-asan $(SOAK_FRAMES) $(SOAK_SEED)
 	bash tests/e2e/soak/soak.sh memory $(BUILD) $(SOAK_MEMORY_FRAMES) $(SOAK_SEED)
 
-bench: build
+bench-build: build
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+
+bench: bench-build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_filter=-Count_; done
 	@bash bench/count_instructions.sh $(BUILD)
 	@bash bench/game/startup.sh $(BUILD)
 	@bash bench/game/frame_profile.sh $(BUILD)
 
 # The real game in Xvfb: start-up step by step; a frame's CPU by object and function.
-bench-startup: build
+bench-startup: bench-build
 	@bash bench/game/startup.sh $(BUILD)
 
-bench-frame: build
+bench-frame: bench-build
 	@bash bench/game/frame_profile.sh $(BUILD)
 
 # A Debian package of the game, left in $(BUILD)/.

@@ -2,9 +2,13 @@
 # by a scripted sequence of keys, its world hash checked after every shot.
 set(REPLAY_DIR ${CMAKE_CURRENT_LIST_DIR}/replay)
 
-add_executable(combat_replay ${REPLAY_DIR}/ReplayDriver.cpp ${REPLAY_DIR}/Replay.cpp)
-target_include_directories(combat_replay PRIVATE ${REPLAY_DIR})
-target_link_libraries(combat_replay PRIVATE world_hash vorlakin_core ${PLATFORM_LIBS})
+if(TEST_REAL_GAME)
+  add_executable(combat_replay ${REPLAY_DIR}/ReplayDriver.cpp ${REPLAY_DIR}/Replay.cpp)
+  target_include_directories(combat_replay PRIVATE ${REPLAY_DIR})
+  target_link_libraries(combat_replay PRIVATE world_hash vorlakin_core ${PLATFORM_LIBS})
+  add_test(NAME combat_replay COMMAND bash ${REPLAY_DIR}/run_replay.sh $<TARGET_FILE:combat_replay> ${GAME_DIR})
+  set_tests_properties(combat_replay PROPERTIES TIMEOUT 1800 LABELS e2e)
+endif()
 
 # Finds a seed and a script that go through every moment the replay wants;
 # headless, on the recording stand-in. Not a test: run it by hand to remake
@@ -12,9 +16,6 @@ target_link_libraries(combat_replay PRIVATE world_hash vorlakin_core ${PLATFORM_
 add_executable(combat_replay_search ${REPLAY_DIR}/ReplaySearch.cpp ${REPLAY_DIR}/Replay.cpp)
 target_include_directories(combat_replay_search PRIVATE ${REPLAY_DIR})
 target_link_libraries(combat_replay_search PRIVATE world_hash vorlakin_core fake_platform)
-
-add_test(NAME combat_replay COMMAND bash ${REPLAY_DIR}/run_replay.sh $<TARGET_FILE:combat_replay> ${GAME_DIR})
-set_tests_properties(combat_replay PROPERTIES TIMEOUT 1800 LABELS e2e)
 
 # The same game headless, on the recording stand-in: the replay's hashes
 # without a window, for every build of the game library.

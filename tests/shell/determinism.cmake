@@ -34,23 +34,34 @@ function(add_golden_variant name)
   endif()
 endfunction()
 
-# Debug and release builds must agree.
-add_golden_variant(Unoptimised OPTIONS -O0)
-
-# The settings Debian packagers commonly use. The SLP vectoriser is on again
-# where the name says so: the rounding to float must survive it in the code
-# itself, not only through the project's own flag against it. Contraction
-# stays off everywhere: a fused multiply-add rounds once where the game rounds
-# twice, so with FMA at hand only -ffp-contract=off keeps the results.
-# Sanitizers change what the optimiser sees; their build checks the rest.
+# The settings a packager is likely to use, each once: the release library
+# itself is -O3 and runs the same tests as test_shell and the headless replay.
+# The SLP vectoriser is on again where the name says so: the rounding to float
+# must survive it in the code itself, not only through the project's own flag
+# against it. Contraction stays off everywhere: a fused multiply-add rounds once
+# where the game rounds twice, so with FMA at hand only -ffp-contract=off keeps
+# the results. A sanitizer build is its own setting (-O1) and builds no copies.
 if(NOT VORLAKIN_SANITIZE)
+  add_golden_variant(Unoptimised OPTIONS -O0)
   add_golden_variant(O2 OPTIONS -O2)
-  add_golden_variant(O3 OPTIONS -O3)
   add_golden_variant(O2_slp OPTIONS -O2 -ftree-slp-vectorize)
   add_golden_variant(O3_slp OPTIONS -O3 -ftree-slp-vectorize)
-  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
-    # x86-64-v3: AVX2, FMA, BMI1/2, F16C, LZCNT (abm), MOVBE.
-    add_golden_variant(O2_x86_64_v3 CPU_FLAGS avx avx2 fma bmi1 bmi2 f16c abm movbe
-                       OPTIONS -O2 -march=x86-64-v3 -ftree-slp-vectorize)
+  # x86-64-v3: AVX2, FMA, BMI1/2, F16C, LZCNT (abm), MOVBE; only built where
+  # this processor can run it.
+  set(X86_64_V3_FLAGS avx avx2 fma bmi1 bmi2 f16c abm movbe)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$" AND EXISTS /proc/cpuinfo)
+    file(STRINGS /proc/cpuinfo cpu_flags REGEX "^flags" LIMIT_COUNT 1)
+    set(cpu_can_run_v3 ON)
+    foreach(flag ${X86_64_V3_FLAGS})
+      if(NOT cpu_flags MATCHES " ${flag}( |$)")
+        set(cpu_can_run_v3 OFF)
+      endif()
+    endforeach()
+    if(cpu_can_run_v3)
+      add_golden_variant(O2_x86_64_v3 CPU_FLAGS ${X86_64_V3_FLAGS}
+                         OPTIONS -O2 -march=x86-64-v3 -ftree-slp-vectorize)
+    else()
+      message(STATUS "Not building the x86-64-v3 golden copy: this processor cannot run it")
+    endif()
   endif()
 endif()

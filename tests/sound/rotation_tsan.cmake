@@ -1,7 +1,8 @@
 # The music rotation against the real SDL and mixer, under ThreadSanitizer:
 # the mixer's audio thread runs the finished hook while the main thread
-# switches tracks. Not with the address sanitizer build (the two exclude each other).
-if(NOT VORLAKIN_SANITIZE)
+# switches tracks. Not with the address sanitizer build (the two exclude each
+# other), nor in a second compiler's build, which proves exactness only.
+if(NOT VORLAKIN_SANITIZE AND VORLAKIN_TESTS STREQUAL "all")
   add_executable(rotation_tsan
     ${CMAKE_CURRENT_LIST_DIR}/tsan/RotationDriver.cpp
     ${CMAKE_SOURCE_DIR}/src/sound/Music.cpp
