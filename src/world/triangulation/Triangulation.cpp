@@ -1,4 +1,4 @@
-#include "world/Triangulation.h"
+#include "world/triangulation/Triangulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "shell/World.h"
-#include "world/EdgeGrid.h"
-#include "world/EdgesAtPoints.h"
-#include "world/PairSet.h"
-#include "world/PointStars.h"
-#include "world/SegmentGeometry.h"
+#include "world/triangulation/EdgeGrid.h"
+#include "world/triangulation/EdgesAtPoints.h"
+#include "world/triangulation/PairSet.h"
+#include "world/triangulation/PointStars.h"
+#include "world/triangulation/SegmentGeometry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "world/Triangulation.h"
+#include "world/triangulation/Triangulation.h"
 
 // For every point, the edges that end at it, in array order; removed edges
 // are left out, and an edge from a point to itself is listed there once.

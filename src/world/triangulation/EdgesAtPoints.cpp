@@ -1,4 +1,4 @@
-#include "world/EdgesAtPoints.h"
+#include "world/triangulation/EdgesAtPoints.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "world/EdgeGrid.h"
+#include "world/triangulation/EdgeGrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "world/PointStars.h"
+#include "world/triangulation/PointStars.h"
 
 #include <cstddef>
 

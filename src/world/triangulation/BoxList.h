@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "world/SegmentGeometry.h"
+#include "world/triangulation/SegmentGeometry.h"
 
 // Edges with their boxes and end ids, four to a block, so that one step takes
 // four edges through the cheap steps of the crossing test (the boxes overlap,
