@@ -9,7 +9,6 @@
 #include "world/triangulation/EdgeGrid.h"
 #include "world/triangulation/EdgesAtPoints.h"
 #include "world/triangulation/PairSet.h"
-#include "world/triangulation/PointStars.h"
 #include "world/triangulation/SegmentGeometry.h"
 
 namespace {
@@ -61,10 +60,10 @@ std::vector<int> positionIds(const Vec2 *points, int n) {
     return ids;
 }
 
-// Puts the rejecter first among the first `places` of the list, moving the
-// others one place on: by swaps, as the list is a few entries long.
-void putFirst(int *recent, int places, int rejecter) {
-    for (int r = 0; r < places; ++r) std::swap(rejecter, recent[r]);
+// Puts the rejecter first among the first `entries` of the list, moving the
+// others one on: by swaps, as the list is a few entries long.
+void putFirst(int *recent, int entries, int rejecter) {
+    for (int r = 0; r < entries; ++r) std::swap(rejecter, recent[r]);
 }
 
 // Sets the sectors from one direction to another, the shorter way round.
@@ -84,21 +83,21 @@ int otherEnd(const Edge &edge, int point) {
 // The first guesses before point i proposes: for each triangle round i, the
 // edge facing i, for the directions the triangle spans, as a candidate that
 // leaves i through the triangle crosses that edge. `neighbourOf` is scratch.
-void guessFromTriangles(int i, const Edge *edges, const PointStars &stars, const std::vector<int> &directions,
+void guessFromTriangles(int i, const Edge *edges, const EdgesAtPoints &edgesAt, const std::vector<int> &directions,
                         std::vector<int> &neighbourOf, int *byDirection) {
     std::fill(byDirection, byDirection + kDirections, -1);
-    stars.forEach(i, [&](int g) { neighbourOf[otherEnd(edges[g], i)] = i; });
-    stars.forEach(i, [&](int g) {
+    for (int g : edgesAt[i]) neighbourOf[otherEnd(edges[g], i)] = i;
+    for (int g : edgesAt[i]) {
         const int a = otherEnd(edges[g], i);
         // Each neighbour once, though both copies of an edge lead to it; each
         // triangle from whichever of its two neighbours comes first.
-        if (neighbourOf[a] != i) return;
+        if (neighbourOf[a] != i) continue;
         neighbourOf[a] = -1;
-        stars.forEach(a, [&](int h) {
+        for (int h : edgesAt[a]) {
             const int b = otherEnd(edges[h], a);
             if (b != i && neighbourOf[b] == i) fillWedge(byDirection, directions[a], directions[b], h);
-        });
-    });
+        }
+    }
 }
 
 bool joins(const Edge &edge, int a, int b) {
@@ -113,36 +112,6 @@ bool strictlyWithin(const Segment &s, Vec2 i) {
     const double offX = x1 + x2 - 2 * double(i.x);
     const double offY = y1 + y2 - 2 * double(i.y);
     return lengthSq > offX * offX + offY * offY;
-}
-
-// The scan over all later edges, for edge arrays whose point indices are too
-// odd to list by index (no triangulation makes them).
-IndexTriangle *extractTrianglesByScan(const Edge *edges, IndexTriangle *out, int edgeCount, int *count) {
-    for (int i = 0; i < edgeCount; ++i) {
-        if (edges[i].p0 == -1) continue;
-        const int a = edges[i].p0;
-        const int b = edges[i].p1;
-        for (int j = i + 1; j < edgeCount; ++j) {
-            if (edges[j].p0 == -1) continue;
-            int c;
-            if (edges[j].p0 == a) {
-                c = edges[j].p1;
-            } else if (edges[j].p1 == a) {
-                c = edges[j].p0;
-            } else {
-                continue;
-            }
-            for (int k = i + 1; k < edgeCount; ++k) {
-                if (k == j || edges[k].p0 == -1) continue;
-                if (!joins(edges[k], b, c)) continue;
-                out[*count] = IndexTriangle{a, b, c};
-                *count += 1;
-                if (*count == kMaxTriangles) return out;
-                break;
-            }
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -203,11 +172,11 @@ int segmentsCross(const Segment &a, const Segment &b) {
 // candidate and stay out of the grid: those with a NaN coordinate, and,
 // while point i proposes, the edges at i, which share its position.
 //
-// A candidate that displaces several edges is written into every one of
-// their places, and those copies answer every later test alike: they are
-// crossed together and displaced together. So the places written at once
-// are kept as one group, tested, listed and displaced once. A group is
-// named by its first place; the copies are linked from there.
+// A candidate that displaces several edges is written over every one of
+// them, and those copies answer every later test alike: they are crossed
+// together and displaced together. So the indices written at once are kept
+// as one group, tested, listed and displaced once. A group is named by its
+// first index; the copies are linked from there.
 Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     Edge *out = new Edge[kMaxEdges];
     *edges = out;
@@ -221,13 +190,13 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     // What the crossing test needs of every group, by its name.
     std::vector<SegmentGeometry> geometry;
     geometry.reserve(kMaxEdges);
-    // Per place, the next place of its group (-1 at the end); per group, its
-    // last place, where another group's places are joined on. Written before
+    // Per index, the next index of its group (-1 at the end); per group, its
+    // last index, where another group's indices are joined on. Written before
     // they are read.
     std::unique_ptr<int[]> nextCopy(new int[kMaxEdges]);
     std::unique_ptr<int[]> lastCopy(new int[kMaxEdges]);
     EdgeGrid grid(points, n);
-    PointStars stars(n, kMaxEdges);
+    EdgesAtPoints edgesAt(n, kMaxEdges);
     // The groups one candidate crosses can run into the hundreds at 1000 points.
     std::vector<int> crossed;
     crossed.reserve(kMaxEdges);
@@ -237,14 +206,14 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     const float maxLengthSq = world.maxEdgeLengthSq;
 
     for (int i = 0; i < n; ++i) {
-        stars.forEach(i, [&](int g) { grid.remove(g); });
+        for (int g : edgesAt[i]) grid.remove(g);
         // Every candidate from i at once, in a loop of its own: nothing in it
         // depends on the edges.
         for (int j = 0; j < n; ++j) {
             proposals[j] = geometryBetween(points[i], points[j], ids[i], ids[j], hasNaN[i] | hasNaN[j]);
             directions[j] = directionOf(proposals[j].dx, proposals[j].dy);
         }
-        guessFromTriangles(i, out, stars, directions, neighbourOf, byDirection);
+        guessFromTriangles(i, out, edgesAt, directions, neighbourOf, byDirection);
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
             const SegmentGeometry &candidate = proposals[j];
@@ -298,12 +267,12 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
             }
             // The new edge is at i: it joins the grid when i is done.
             if (!crossed.empty()) {
-                // Every place of the crossed groups now holds the candidate,
+                // Every index of the crossed groups now holds the candidate,
                 // as one group under the first one's name.
                 const int group = crossed[0];
                 for (int g : crossed) {
                     grid.remove(g);
-                    stars.remove(g, out[g].p0, out[g].p1);
+                    edgesAt.remove(g, out[g].p0, out[g].p1);
                     for (int k = g; k != -1; k = nextCopy[k]) out[k] = Edge{i, j};
                     if (g == group) continue;
                     nextCopy[lastCopy[group]] = g;
@@ -313,19 +282,19 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
                     geometry[g].minX = geometry[g].maxX = NAN;
                 }
                 geometry[group] = candidate;
-                stars.add(group, i, j);
+                edgesAt.add(group, i, j);
             } else {
                 const int k = *count;
                 out[k] = Edge{i, j};
                 geometry.push_back(candidate);
                 nextCopy[k] = -1;
                 lastCopy[k] = k;
-                stars.add(k, i, j);
+                edgesAt.add(k, i, j);
                 *count += 1;
                 if (*count == kMaxEdges) return out;
             }
         }
-        stars.forEach(i, [&](int g) { grid.insert(g, out[g].p0, out[g].p1, geometry[g]); });
+        for (int g : edgesAt[i]) grid.insert(g, out[g].p0, out[g].p1, geometry[g]);
     }
     return out;
 }
@@ -351,16 +320,21 @@ IndexTriangle *extractTriangles(const Edge *edges, IndexTriangle **triangles, in
     IndexTriangle *out = new IndexTriangle[kMaxTriangles];
     *triangles = out;
     *count = 0;
-    const EdgesAtPoints at(edges, edgeCount);
-    if (!at.valid()) return extractTrianglesByScan(edges, out, edgeCount, count);
+    int points = 0;
+    for (int k = 0; k < edgeCount; ++k)
+        if (edges[k].p0 != -1) points = std::max(points, std::max(edges[k].p0, edges[k].p1) + 1);
+    EdgesAtPoints edgesAt(points, edgeCount);
+    // Last to first: the lists give the latest added first.
+    for (int k = edgeCount - 1; k >= 0; --k)
+        if (edges[k].p0 != -1) edgesAt.add(k, edges[k].p0, edges[k].p1);
     for (int i = 0; i < edgeCount; ++i) {
         if (edges[i].p0 == -1) continue;
         const int a = edges[i].p0;
         const int b = edges[i].p1;
-        for (int j : at.edgesAt(a)) {
+        for (int j : edgesAt[a]) {
             if (j <= i) continue;
             const int c = edges[j].p0 == a ? edges[j].p1 : edges[j].p0;
-            for (int k : at.edgesAt(b)) {
+            for (int k : edgesAt[b]) {
                 if (k <= i || k == j || !joins(edges[k], b, c)) continue;
                 out[*count] = IndexTriangle{a, b, c};
                 *count += 1;
