@@ -29,9 +29,10 @@ treeOf() {
 # two calls, so that the two forms can be loaded side by side.
 library() {
     local tree=$1 name=$2 build="$work/build-$2"
-    if ! { cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-               -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_CXX_VISIBILITY_PRESET=hidden \
-               -DCMAKE_VISIBILITY_INLINES_HIDDEN=ON &&
+    # Testing stays on: the benchmarks' folder, which holds the module,
+    # needs the tests' folder.
+    if ! { cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+               -DCMAKE_CXX_VISIBILITY_PRESET=hidden -DCMAKE_VISIBILITY_INLINES_HIDDEN=ON &&
            cmake --build "$build" -j 2 --target triangulation_form; } >"$work/$name.log" 2>&1; then
         tail -n 20 "$work/$name.log" >&2
         echo "compare_triangulation: could not build the $name form's triangulation_form target" >&2
