@@ -129,17 +129,14 @@ package: build
 # kept corpus: `make fuzz FUZZ_TIME=1800` runs half an hour; new finds go to
 # $(BUILD)-fuzz/corpus, and a difference stops the run with its input saved
 # there too (as crash-*; slow inputs as slow-unit-*), not in the source tree.
+# The build folder is clang's whatever CXX says: libFuzzer comes with clang.
 FUZZ_TIME ?= 60
-FUZZ_SOURCES := tests/world/fuzz/TriangulationFuzz.cpp tests/world/TriangulationCases.cpp \
-	tests/world/TriangulationReference.cpp src/world/Triangulation.cpp src/world/EdgeGrid.cpp \
-	src/world/EdgesAtPoints.cpp src/world/PairSet.cpp src/world/PointStars.cpp src/world/RockCrust.cpp src/shell/Random.cpp
 fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAKIN_FUZZ=ON
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_triangulation
 	mkdir -p $(BUILD)-fuzz/corpus
-	clang++ -std=c++17 -O2 -g -Wall -Wextra -ffp-contract=off -fno-slp-vectorize -fsanitize=fuzzer,address,undefined \
-	  -fno-sanitize-recover=undefined -Isrc $$(pkg-config --cflags sdl SDL_mixer) \
-	  $(FUZZ_SOURCES) -o $(BUILD)-fuzz/fuzz_triangulation
 	$(BUILD)-fuzz/fuzz_triangulation -max_total_time=$(FUZZ_TIME) -timeout=60 -rss_limit_mb=4096 \
-	  -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus tests/world/corpus/triangulation
+	  -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus tests/world/triangulation/corpus
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

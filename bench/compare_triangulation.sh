@@ -3,8 +3,9 @@
 # process on the crust's points (see bench/compare/CompareTriangulation.cpp),
 # after checking that they give the same triangles.
 # Usage: bench/compare_triangulation.sh [BASE [CHANGED [POINTS [ROUNDS [SEED]]]]]
-#   BASE and CHANGED are git revisions, from c2c6b1c on; BASE defaults to HEAD
-#   and CHANGED, left out or "-", to the working tree.
+#   BASE and CHANGED are git revisions that have the triangulation_form target
+#   (bench/CMakeLists.txt); BASE defaults to HEAD and CHANGED, left out or
+#   "-", to the working tree.
 set -euo pipefail
 root=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 base=${1:-HEAD}
@@ -23,16 +24,21 @@ treeOf() {
     fi
 }
 
-# The triangulation's sources are the ones the fuzz target builds.
+# The revision's own triangulation_form module, built as a release build of
+# the game builds its triangulation, with everything hidden but the module's
+# two calls, so that the two forms can be loaded side by side.
 library() {
-    local tree=$1 name=$2 sources
-    sources=$(sed -n '/^FUZZ_SOURCES/,/[^\\]$/p' "$tree/Makefile" | tr -d '\\' | tr ' \t' '\n\n' | grep '^src/') || {
-        echo "compare_triangulation: $tree/Makefile lists no FUZZ_SOURCES (revisions from c2c6b1c on)" >&2
+    local tree=$1 name=$2 build="$work/build-$2"
+    # Testing stays on: the benchmarks' folder, which holds the module,
+    # needs the tests' folder.
+    if ! { cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+               -DCMAKE_CXX_VISIBILITY_PRESET=hidden -DCMAKE_VISIBILITY_INLINES_HIDDEN=ON &&
+           cmake --build "$build" -j 2 --target triangulation_form; } >"$work/$name.log" 2>&1; then
+        tail -n 20 "$work/$name.log" >&2
+        echo "compare_triangulation: could not build the $name form's triangulation_form target" >&2
         exit 1
-    }
-    g++ -std=c++17 -O3 -DNDEBUG -ffp-contract=off -fno-tree-slp-vectorize -fPIC -shared -fvisibility=hidden \
-        $(sdl-config --cflags) -I"$tree/src" "$root/bench/compare/TriangulationEntry.cpp" \
-        $(printf "$tree/%s " $sources) -o "$work/$name.so"
+    fi
+    find "$build" -name 'libtriangulation_form.so' -exec cp {} "$work/$name.so" \;
 }
 
 library "$(treeOf "$base" base)" base

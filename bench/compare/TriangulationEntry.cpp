@@ -4,7 +4,7 @@
 #include "shell/Random.h"
 #include "shell/World.h"
 #include "world/RockCrust.h"
-#include "world/Triangulation.h"
+#include "world/triangulation/Triangulation.h"
 
 World world;
 

@@ -1,4 +1,4 @@
-#include "world/PairSet.h"
+#include "world/triangulation/PairSet.h"
 
 #include <algorithm>
 

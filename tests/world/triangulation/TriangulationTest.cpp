@@ -8,7 +8,7 @@
 
 #include "shell/Random.h"
 #include "shell/World.h"
-#include "world/Triangulation.h"
+#include "world/triangulation/Triangulation.h"
 
 static bool operator==(const Edge &a, const Edge &b) { return a.p0 == b.p0 && a.p1 == b.p1; }
 static bool operator==(const IndexTriangle &a, const IndexTriangle &b) {

@@ -1,4 +1,4 @@
-#include "world/EdgeGrid.h"
+#include "world/triangulation/EdgeGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ constexpr int kLongEdgeHalfRows = 3;
 constexpr int kCellCapacity = 32;
 
 // Below the grid (and -inf) goes to the first cell, above it (and +inf) to
-// the last, and so does NaN. Every step is monotone.
+// the last; NaN goes to the first. Every step is monotone.
 int cellOf(float v, double origin, double scale, int side) {
     const double c = (double(v) - origin) * scale;
     if (!(c >= 0)) return 0;

@@ -7,12 +7,12 @@
 #include <emmintrin.h>
 #endif
 
-#include "world/SegmentGeometry.h"
+#include "world/triangulation/SegmentGeometry.h"
 
 // Edges with their boxes and end ids, four to a block, so that one step takes
 // four edges through the cheap steps of the crossing test (the boxes overlap,
 // no end point is shared), and a search branches once per block, not once
-// per edge. Unused places in the last block hold NaN boxes, which overlap
+// per edge. Unused lanes in the last block hold NaN boxes, which overlap
 // nothing.
 // Each edge has a slot, kept by its owner, where its place in the list is
 // written whenever it moves; the list's order does not matter.

@@ -1,4 +1,64 @@
-#include "world/Triangulation.h"
+// The planar triangulation: a greedy edge graph without crossings, its
+// duplicate edges removed, and every three-cycle of the graph listed. The
+// literal form of each step is a scan over all edges; it is kept beside the
+// tests (tests/world/triangulation/TriangulationReference.cpp). The form here
+// gives the same edge array, before and after duplicate removal, and the
+// same triangles in the same order, for any points. Why each shortcut
+// changes nothing:
+//
+// Building the edges (buildEdges)
+//  1. What happens to a candidate depends only on the set of edges it
+//     crosses: if one of them is not clearly longer, the candidate is
+//     dropped; otherwise it is written over all of them, or appended when
+//     there are none. The scan stops at the first such edge in array order,
+//     but every order comes to the same answer. So edges may be tested in
+//     any order, and the first rejecter found ends the test.
+//  2. The crossing test runs on segments whose parts are worked out once
+//     (SegmentGeometry.h): the same operations on the same values, so the
+//     same roundings and the same answers. Points at one position share an
+//     id, so "shares an end point", which compares positions, is an integer
+//     compare.
+//  3. A guess (RejecterGuesses.h) can only reject, and only after the full
+//     test, length and crossing, against what its name holds now: a live
+//     edge, or, for a name merged away (6), a NaN box that overlaps nothing.
+//     So a guess rejects only where the scan would; a wrong guess costs one
+//     test. When no guess rejects, the full search follows.
+//  4. The grid (EdgeGrid.h) visits every listed edge whose box overlaps the
+//     candidate's and that shares no end point with it. An edge failing
+//     either cannot cross (the crossing test's first three steps), so the
+//     search misses no listed edge that crosses.
+//  5. Every live edge that could cross the candidate is listed. Two kinds
+//     are not, and neither can cross it:
+//     a. Edges with a NaN coordinate: the lines' meeting point is then NaN,
+//        and the test's last steps fail. Such a candidate crosses nothing:
+//        it is appended at once, and never listed.
+//     b. While point i proposes, the edges at i: every candidate starts at
+//        i, so it shares that end point with each of them. Every edge made
+//        during i's turn is (i, j) and so ends at i too. When i's turn ends
+//        all of them join the grid, which then holds every live edge
+//        without NaN again.
+//  6. A candidate that displaces k edges leaves k equal copies. Equal
+//     segments answer every later test alike, so they are crossed, rejected
+//     and displaced together: they are kept as one group under one name,
+//     tested once and rewritten together. The array holds every copy.
+//  7. Appends happen for the same pairs in the same order as in the scan,
+//     so a full array stops building at the same pair.
+//
+// Removing duplicates (removeDuplicateEdges)
+//  8. The scan removes an edge when an earlier surviving edge joins the same
+//     two points. That is when any earlier edge does, as the first of those
+//     survives; a set of the pairs met so far answers it.
+//
+// Listing triangles (extractTriangles)
+//  9. For each edge i = A-B, the scan takes the later edges j at A in array
+//     order, and for each looks for any later edge k, not j, that joins B to
+//     j's other end C. The list of the edges at A, in array order, gives the
+//     same j in the same order; the list at B holds every k the scan could
+//     find, and which one it finds does not matter: the triangle is (A, B,
+//     C). So the triangles come in the same order, and a full array stops
+//     at the same one.
+
+#include "world/triangulation/Triangulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +66,11 @@
 #include <vector>
 
 #include "shell/World.h"
-#include "world/EdgeGrid.h"
-#include "world/EdgesAtPoints.h"
-#include "world/PairSet.h"
-#include "world/PointStars.h"
-#include "world/SegmentGeometry.h"
+#include "world/triangulation/EdgeGrid.h"
+#include "world/triangulation/EdgesAtPoints.h"
+#include "world/triangulation/PairSet.h"
+#include "world/triangulation/RejecterGuesses.h"
+#include "world/triangulation/SegmentGeometry.h"
 
 namespace {
 
@@ -19,27 +79,9 @@ constexpr int kMaxPoints = 1000;
 // length times this still below the edge's. Between two nearly equal crossing
 // edges the one proposed first stays.
 constexpr float kDisplaceFactor = 1.1f;
-// How many of the edges that last rejected a candidate are tried when the
-// guess for the direction fails: a few, as the triangles round the point
-// already gave most directions their guess.
-constexpr int kRecentRejecters = 4;
-// Directions out of a point, each with its guess of the edge that rejects a
-// candidate leaving that way.
-constexpr int kDirections = 32;
 
 bool samePoint(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
-}
-
-// The direction of a step (dx, dy) as one of kDirections sectors, by the
-// "diamond angle" dy / (|dx| + |dy|): no trigonometry, and no branch on the
-// side. It only orders the search, so any answer would be sound.
-int directionOf(double dx, double dy) {
-    const double turn = dy / (std::fabs(dx) + std::fabs(dy));  // -1 to 1
-    const double diamond = 2 - std::copysign(1 + turn, dx);    // 0 to 4 round the circle
-    const double sector = diamond * (kDirections / 4);
-    if (!(sector >= 0 && sector < kDirections)) return 0;   // no extent, or NaN and infinity
-    return int(sector);
 }
 
 // Points at the same position get the same id, the lowest index among
@@ -61,46 +103,6 @@ std::vector<int> positionIds(const Vec2 *points, int n) {
     return ids;
 }
 
-// Puts the rejecter first among the first `places` of the list, moving the
-// others one place on: by swaps, as the list is a few entries long.
-void putFirst(int *recent, int places, int rejecter) {
-    for (int r = 0; r < places; ++r) std::swap(rejecter, recent[r]);
-}
-
-// Sets the sectors from one direction to another, the shorter way round.
-void fillWedge(int *byDirection, int from, int to, int group) {
-    int step = (to - from + kDirections) % kDirections;
-    if (step > kDirections / 2) {
-        std::swap(from, to);
-        step = kDirections - step;
-    }
-    for (int k = 0; k <= step; ++k) byDirection[(from + k) % kDirections] = group;
-}
-
-int otherEnd(const Edge &edge, int point) {
-    return edge.p0 == point ? edge.p1 : edge.p0;
-}
-
-// The first guesses before point i proposes: for each triangle round i, the
-// edge facing i, for the directions the triangle spans, as a candidate that
-// leaves i through the triangle crosses that edge. `neighbourOf` is scratch.
-void guessFromTriangles(int i, const Edge *edges, const PointStars &stars, const std::vector<int> &directions,
-                        std::vector<int> &neighbourOf, int *byDirection) {
-    std::fill(byDirection, byDirection + kDirections, -1);
-    stars.forEach(i, [&](int g) { neighbourOf[otherEnd(edges[g], i)] = i; });
-    stars.forEach(i, [&](int g) {
-        const int a = otherEnd(edges[g], i);
-        // Each neighbour once, though both copies of an edge lead to it; each
-        // triangle from whichever of its two neighbours comes first.
-        if (neighbourOf[a] != i) return;
-        neighbourOf[a] = -1;
-        stars.forEach(a, [&](int h) {
-            const int b = otherEnd(edges[h], a);
-            if (b != i && neighbourOf[b] == i) fillWedge(byDirection, directions[a], directions[b], h);
-        });
-    });
-}
-
 bool joins(const Edge &edge, int a, int b) {
     return (edge.p0 == a && edge.p1 == b) || (edge.p0 == b && edge.p1 == a);
 }
@@ -113,36 +115,6 @@ bool strictlyWithin(const Segment &s, Vec2 i) {
     const double offX = x1 + x2 - 2 * double(i.x);
     const double offY = y1 + y2 - 2 * double(i.y);
     return lengthSq > offX * offX + offY * offY;
-}
-
-// The scan over all later edges, for edge arrays whose point indices are too
-// odd to list by index (no triangulation makes them).
-IndexTriangle *extractTrianglesByScan(const Edge *edges, IndexTriangle *out, int edgeCount, int *count) {
-    for (int i = 0; i < edgeCount; ++i) {
-        if (edges[i].p0 == -1) continue;
-        const int a = edges[i].p0;
-        const int b = edges[i].p1;
-        for (int j = i + 1; j < edgeCount; ++j) {
-            if (edges[j].p0 == -1) continue;
-            int c;
-            if (edges[j].p0 == a) {
-                c = edges[j].p1;
-            } else if (edges[j].p1 == a) {
-                c = edges[j].p0;
-            } else {
-                continue;
-            }
-            for (int k = i + 1; k < edgeCount; ++k) {
-                if (k == j || edges[k].p0 == -1) continue;
-                if (!joins(edges[k], b, c)) continue;
-                out[*count] = IndexTriangle{a, b, c};
-                *count += 1;
-                if (*count == kMaxTriangles) return out;
-                break;
-            }
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -192,65 +164,47 @@ int segmentsCross(const Segment &a, const Segment &b) {
 // each unordered pair gets a second chance in reverse. A candidate that
 // crosses edges replaces all of them if it is clearly shorter than each,
 // and is dropped otherwise. The array holds duplicates afterwards.
-//
-// The outcome for a candidate depends only on the set of edges it crosses
-// and their lengths, never on the order they are found in. So a guess is
-// tried first: per direction out of the point, the edge facing it in the
-// triangle that way, or the edge that last rejected a candidate leaving that
-// way. Then the few edges that rejected the latest candidates; then only the
-// edges that pass the crossing test's cheap steps are tested, through a
-// grid, nearest the candidate's start first. Two kinds of edge can never cross a
-// candidate and stay out of the grid: those with a NaN coordinate, and,
-// while point i proposes, the edges at i, which share its position.
-//
-// A candidate that displaces several edges is written into every one of
-// their places, and those copies answer every later test alike: they are
-// crossed together and displaced together. So the places written at once
-// are kept as one group, tested, listed and displaced once. A group is
-// named by its first place; the copies are linked from there.
+// The numbers are the steps of the argument at the top of this file.
 Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
     Edge *out = new Edge[kMaxEdges];
     *edges = out;
     *count = 0;
     const std::vector<int> ids = positionIds(points, n);
     std::vector<SegmentGeometry> proposals(n);  // from the proposing point to each
-    std::vector<int> directions(n);
     std::vector<char> hasNaN(n);
-    std::vector<int> neighbourOf(n, -1);
     for (int i = 0; i < n; ++i) hasNaN[i] = std::isnan(points[i].x) || std::isnan(points[i].y);
-    // What the crossing test needs of every group, by its name.
+    // What the crossing test needs of every group, by its name (6).
     std::vector<SegmentGeometry> geometry;
     geometry.reserve(kMaxEdges);
-    // Per place, the next place of its group (-1 at the end); per group, its
-    // last place, where another group's places are joined on. Written before
+    // Per index, the next index of its group (-1 at the end); per group, its
+    // last index, where another group's indices are joined on. Written before
     // they are read.
     std::unique_ptr<int[]> nextCopy(new int[kMaxEdges]);
     std::unique_ptr<int[]> lastCopy(new int[kMaxEdges]);
     EdgeGrid grid(points, n);
-    PointStars stars(n, kMaxEdges);
+    EdgesAtPoints edgesAt(n, kMaxEdges);  // every live group without NaN
+    RejecterGuesses guesses(n);
     // The groups one candidate crosses can run into the hundreds at 1000 points.
     std::vector<int> crossed;
     crossed.reserve(kMaxEdges);
-    int recent[kRecentRejecters] = {};
-    int recentCount = 0;
-    int byDirection[kDirections];
     const float maxLengthSq = world.maxEdgeLengthSq;
 
     for (int i = 0; i < n; ++i) {
-        stars.forEach(i, [&](int g) { grid.remove(g); });
+        // Out of the grid while i proposes (5b).
+        for (int g : edgesAt[i]) grid.remove(g);
         // Every candidate from i at once, in a loop of its own: nothing in it
         // depends on the edges.
         for (int j = 0; j < n; ++j) {
             proposals[j] = geometryBetween(points[i], points[j], ids[i], ids[j], hasNaN[i] | hasNaN[j]);
-            directions[j] = directionOf(proposals[j].dx, proposals[j].dy);
+            guesses.setStep(j, proposals[j].dx, proposals[j].dy);
         }
-        guessFromTriangles(i, out, stars, directions, neighbourOf, byDirection);
+        guesses.startPoint(i, out, edgesAt);
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
             const SegmentGeometry &candidate = proposals[j];
             if (maxLengthSq != 0 && !(candidate.lengthSq < maxLengthSq)) continue;
             if (candidate.hasNaN) {
-                // It crosses nothing, and nothing will ever cross it.
+                // It crosses nothing, and nothing will ever cross it (5a).
                 out[*count] = Edge{i, j};
                 geometry.push_back(candidate);
                 *count += 1;
@@ -258,29 +212,19 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
                 continue;
             }
             const double rejectBelow = double(candidate.lengthSq) * kDisplaceFactor;
+            // The full test: length and crossing (3).
             auto rejects = [&](int g) {
                 const SegmentGeometry &edge = geometry[g];
                 return rejectBelow >= edge.lengthSq && boxesOverlap(candidate, edge) &&
                        !shareEndPoint(candidate, edge) && crossesApart(candidate, edge);
             };
 
-            const int direction = directions[j];
-            if (byDirection[direction] >= 0 && rejects(byDirection[direction])) continue;
-            bool rejected = false;
-            for (int r = 0; r < recentCount; ++r) {
-                const int g = recent[r];
-                if (!rejects(g)) continue;
-                byDirection[direction] = g;
-                // Move it to the front: the next candidate likely meets it too.
-                putFirst(recent, r + 1, g);
-                rejected = true;
-                break;
-            }
-            if (rejected) continue;
+            if (guesses.reject(j, rejects)) continue;
 
+            // The grid has checked the boxes and the end points (4).
             crossed.clear();
             int rejecter = -1;
-            rejected = grid.search(candidate, i, j, [&](int g) {
+            const bool rejected = grid.search(candidate, i, j, [&](int g) {
                 const SegmentGeometry &edge = geometry[g];
                 if (!crossesApart(candidate, edge)) return false;
                 if (rejectBelow >= edge.lengthSq) {
@@ -291,41 +235,39 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
                 return false;
             });
             if (rejected) {
-                if (recentCount < kRecentRejecters) ++recentCount;
-                putFirst(recent, recentCount, rejecter);
-                byDirection[direction] = rejecter;
+                guesses.remember(j, rejecter);
                 continue;
             }
-            // The new edge is at i: it joins the grid when i is done.
+            // The new edge is at i: it joins the grid when i is done (5b).
             if (!crossed.empty()) {
-                // Every place of the crossed groups now holds the candidate,
-                // as one group under the first one's name.
+                // Every index of the crossed groups now holds the candidate,
+                // as one group under the first one's name (6).
                 const int group = crossed[0];
                 for (int g : crossed) {
                     grid.remove(g);
-                    stars.remove(g, out[g].p0, out[g].p1);
+                    edgesAt.remove(g, out[g].p0, out[g].p1);
                     for (int k = g; k != -1; k = nextCopy[k]) out[k] = Edge{i, j};
                     if (g == group) continue;
                     nextCopy[lastCopy[group]] = g;
                     lastCopy[group] = lastCopy[g];
                     // A name no longer in use may still be remembered as a
-                    // recent rejecter; a NaN box overlaps nothing.
+                    // guess; a NaN box overlaps nothing (3).
                     geometry[g].minX = geometry[g].maxX = NAN;
                 }
                 geometry[group] = candidate;
-                stars.add(group, i, j);
+                edgesAt.add(group, i, j);
             } else {
                 const int k = *count;
                 out[k] = Edge{i, j};
                 geometry.push_back(candidate);
                 nextCopy[k] = -1;
                 lastCopy[k] = k;
-                stars.add(k, i, j);
+                edgesAt.add(k, i, j);
                 *count += 1;
                 if (*count == kMaxEdges) return out;
             }
         }
-        stars.forEach(i, [&](int g) { grid.insert(g, out[g].p0, out[g].p1, geometry[g]); });
+        for (int g : edgesAt[i]) grid.insert(g, out[g].p0, out[g].p1, geometry[g]);
     }
     return out;
 }
@@ -333,7 +275,7 @@ Edge *buildEdges(const Vec2 *points, Edge **edges, int n, int *count) {
 // ---------------------------------------------------------------------------
 // The first occurrence of each pair survives, with its orientation: an edge
 // goes when an earlier surviving edge joins the same two points, which is
-// when any earlier edge does. A hash of the unordered pairs finds it.
+// when any earlier edge does (8). A hash of the unordered pairs finds it.
 void removeDuplicateEdges(Edge *edges, int count) {
     PairSet seen(count);
     for (int k = 0; k < count; ++k) {
@@ -346,21 +288,26 @@ void removeDuplicateEdges(Edge *edges, int count) {
 // Every three-cycle of the graph, once, from its lowest-numbered edge: A-B is
 // that edge, A-C a later edge at A, and B-C any other later edge. Corner
 // order is left as found, so both orientations occur. Each point's list of
-// the edges at it, in array order, stands in for the scans over all edges.
+// the edges at it, in array order, stands in for the scans over all edges (9).
 IndexTriangle *extractTriangles(const Edge *edges, IndexTriangle **triangles, int edgeCount, int *count) {
     IndexTriangle *out = new IndexTriangle[kMaxTriangles];
     *triangles = out;
     *count = 0;
-    const EdgesAtPoints at(edges, edgeCount);
-    if (!at.valid()) return extractTrianglesByScan(edges, out, edgeCount, count);
+    int points = 0;
+    for (int k = 0; k < edgeCount; ++k)
+        if (edges[k].p0 != -1) points = std::max(points, std::max(edges[k].p0, edges[k].p1) + 1);
+    EdgesAtPoints edgesAt(points, edgeCount);
+    // Last to first: the lists give the latest added first.
+    for (int k = edgeCount - 1; k >= 0; --k)
+        if (edges[k].p0 != -1) edgesAt.add(k, edges[k].p0, edges[k].p1);
     for (int i = 0; i < edgeCount; ++i) {
         if (edges[i].p0 == -1) continue;
         const int a = edges[i].p0;
         const int b = edges[i].p1;
-        for (int j : at.edgesAt(a)) {
+        for (int j : edgesAt[a]) {
             if (j <= i) continue;
             const int c = edges[j].p0 == a ? edges[j].p1 : edges[j].p0;
-            for (int k : at.edgesAt(b)) {
+            for (int k : edgesAt[b]) {
                 if (k <= i || k == j || !joins(edges[k], b, c)) continue;
                 out[*count] = IndexTriangle{a, b, c};
                 *count += 1;

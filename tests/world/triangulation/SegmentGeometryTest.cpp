@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TriangulationCases.h"
-#include "world/SegmentGeometry.h"
-#include "world/Triangulation.h"
+#include "world/triangulation/SegmentGeometry.h"
+#include "world/triangulation/Triangulation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/Triangulation.h"
+#include "world/triangulation/Triangulation.h"
 
 // The triangulation's steps written out literally: every candidate scans
 // every edge in order, duplicates and triangles by plain nested loops. Slow

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "world/BoxList.h"
-#include "world/SegmentGeometry.h"
+#include "world/triangulation/BoxList.h"
+#include "world/triangulation/SegmentGeometry.h"
 
 // A uniform grid over the points' bounding box; each edge is listed in every
 // cell its box touches, and remembers where in each, so that taking it out

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "world/BoxList.h"
-#include "world/SegmentGeometry.h"
+#include "world/triangulation/BoxList.h"
+#include "world/triangulation/SegmentGeometry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "world/ForceFloat.h"
-#include "world/Triangulation.h"
+#include "world/triangulation/Triangulation.h"
 
 // A segment with everything the crossing test works out from it alone done
 // once: the same operations on the same values give the same roundings, so
