@@ -16,10 +16,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Everything the game, its sound maker and its tests need from Debian.
 PACKAGES := g++ clang cmake make pkg-config \
-	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri \
+	libsdl1.2-compat-dev libsdl1.2-compat-shim libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev \
 	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools \
-	librsvg2-bin desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file \
+	librsvg2-bin desktop-file-utils libglib2.0-bin appstream man-db lintian dpkg-dev fakeroot file \
 	libfuzzer-14-dev valgrind libxtst-dev
 
 # Read when a build folder is first configured; a folder keeps its compiler.
@@ -80,9 +80,10 @@ bench-startup: build
 bench-frame: build
 	@bash bench/game/frame_profile.sh $(BUILD)
 
-# A Debian package of the game, left in $(BUILD)/.
-package: build
-	cd $(BUILD) && cpack
+# A Debian package of the game, built with Debian's flags (hardening
+# included) in a build folder of its own, and left there: $(BUILD)-package/.
+package: deps
+	$(COMPILERS) JOBS=$(JOBS) sh dist/build_package.sh $(BUILD)-package
 
 # The game's triangulation against the literal one under libFuzzer, from the
 # kept corpus: `make fuzz FUZZ_TIME=1800` runs half an hour; new finds go to
@@ -101,4 +102,4 @@ fuzz: deps
 	  -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus tests/world/corpus/triangulation
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-package

@@ -48,6 +48,10 @@ if(NOT VORLAKIN_SANITIZE)
   add_golden_variant(O3 OPTIONS -O3)
   add_golden_variant(O2_slp OPTIONS -O2 -ftree-slp-vectorize)
   add_golden_variant(O3_slp OPTIONS -O3 -ftree-slp-vectorize)
+  # Debian's own flags from dpkg-buildflags, as the package is built: -O2
+  # with stack protection, fortified string functions and the like.
+  include(${CMAKE_SOURCE_DIR}/dist/DebianBuildFlags.cmake)
+  add_golden_variant(debian OPTIONS ${DEBIAN_COMPILE_OPTIONS})
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
     # x86-64-v3: AVX2, FMA, BMI1/2, F16C, LZCNT (abm), MOVBE.
     add_golden_variant(O2_x86_64_v3 CPU_FLAGS avx avx2 fma bmi1 bmi2 f16c abm movbe
