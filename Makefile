@@ -80,10 +80,10 @@ bench-startup: build
 bench-frame: build
 	@bash bench/game/frame_profile.sh $(BUILD)
 
-# A Debian package of the game, built with Debian's flags (hardening
-# included) in a build folder of its own, and left there: $(BUILD)-package/.
+# A Debian package of the game, built as Debian builds one (GCC, Debian's
+# flags, hardening included) in a build folder of its own, and left there.
 package: deps
-	$(COMPILERS) JOBS=$(JOBS) sh dist/build_package.sh $(BUILD)-package
+	JOBS=$(JOBS) sh dist/build_package.sh build-package
 
 # The game's triangulation against the literal one under libFuzzer, from the
 # kept corpus: `make fuzz FUZZ_TIME=1800` runs half an hour; new finds go to
@@ -102,4 +102,4 @@ fuzz: deps
 	  -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus tests/world/corpus/triangulation
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-package
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz build-package

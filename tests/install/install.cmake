@@ -1,12 +1,13 @@
 # The installed game: the tree that `cmake --install` leaves, the same done
 # by a player into ~/.local, and the Debian package, each checked by the
 # desktop's own validators and then played through its launcher in Xvfb.
-foreach(name install_tree install_user install_package)
+foreach(name install_tree install_user)
   add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${name}.sh ${CMAKE_BINARY_DIR})
 endforeach()
-# The package is built in a folder of its own, with this build's compilers.
-set_tests_properties(install_package PROPERTIES
-                     ENVIRONMENT "CC=${CMAKE_C_COMPILER};CXX=${CMAKE_CXX_COMPILER}")
+# The package is built with GCC in a folder of its own, whatever this build's
+# compiler: the build with GCC checks it.
+add_test(NAME install_package
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_package.sh ${CMAKE_BINARY_DIR} ${CMAKE_CXX_COMPILER_ID})
 # Each installs the whole build (the package builds the game again); lintian
 # alone takes a busy core for a while.
 set_tests_properties(install_tree install_user install_package PROPERTIES

@@ -1,4 +1,4 @@
-# The Debian package, built as `make package` builds it (Debian's flags, in a
+# The Debian package, built as `make package` builds it (GCC, Debian's flags, in a
 # build folder of its own beside the tests' one): its control data and
 # contents as a player's system expects them, lintian without errors or
 # hardening tags, the SDL apt picks for it on a system that has none; then
@@ -11,6 +11,10 @@ SOURCE=$(readlink -f "$(dirname "$0")/../..")
 
 if is_sanitizer_build "$BUILD/game/vorlakin"; then
     echo "skipped: a sanitizer build is not packaged; install_tree checks its installed game"
+    exit 77
+fi
+if [ "${2:-GNU}" != GNU ]; then
+    echo "skipped: the package is built with GCC whatever the compiler; the GCC build's tests check it"
     exit 77
 fi
 

@@ -1,7 +1,7 @@
 # `cmake --install --prefix ~/.local` done by a player, not by root: the
 # launcher lands in ~/.local/bin, which the PATH of that player's Debian
 # login holds, and the menu entry, opened by the desktop's own launcher
-# (gio, as GNOME's menus do), starts the game.
+# (gio, as GNOME's menus do), starts the game even with a PATH without it.
 . "$(dirname "$0")/../e2e/lib.sh"
 . "$(dirname "$0")/lib_install.sh"
 BUILD=$(readlink -f "$1")
@@ -50,6 +50,17 @@ install_as_player env -i HOME="$PLAYER_HOME" PATH=/usr/bin:/bin \
 [ ! -e "$PREFIX/games" ] || fail "~/.local has games/: $(ls "$PREFIX/games")"
 echo "ok: installed by $PLAYER"
 
+login() {
+    as_player env -i HOME="$PLAYER_HOME" USER="$PLAYER" LOGNAME="$PLAYER" bash --login -c "$1" </dev/null
+}
+# A desktop session need not read ~/.profile (a Wayland session started by
+# systemd does not): the menu entry must start the game with /etc/profile's
+# PATH alone, which has no ~/.local/bin.
+SESSION_PATH=$(login 'printf %s "$PATH"')
+case ":$SESSION_PATH:" in
+    *":$PREFIX/bin:"*) fail "/etc/profile's PATH has ~/.local/bin already: $SESSION_PATH" ;;
+esac
+
 # A Debian login's PATH: /etc/profile's, then the player's ~/.profile, which
 # puts ~/.local/bin first when it exists. A new user's ~/.profile comes from
 # /etc/skel; container images may leave that out, and then the lines Debian's
@@ -64,13 +75,9 @@ if [ -d "$HOME/.local/bin" ] ; then
 fi
 PROFILE
 fi
-login() {
-    as_player env -i HOME="$PLAYER_HOME" USER="$PLAYER" LOGNAME="$PLAYER" bash --login -c "$1" </dev/null
-}
 found=$(login 'command -v vorlakin')
 [ "$found" = "$PREFIX/bin/vorlakin" ] ||
     fail "a login of $PLAYER finds '$found' for vorlakin, not ~/.local/bin/vorlakin (PATH: $(login 'echo "$PATH"'))"
-PLAYER_PATH=$(login 'printf %s "$PATH"')
 echo "ok: on the PATH of a login: $found"
 
 ENTRY="$PREFIX/share/applications/org.vorlakin.vorlakin.desktop"
@@ -84,7 +91,7 @@ start_xvfb
 # gio starts the entry's Exec line the way a desktop does, and returns; the
 # game is then found as the process running the installed program.
 PROGRAM=$(readlink -f "$PREFIX/libexec/vorlakin/vorlakin")
-as_player env -i HOME="$PLAYER_HOME" USER="$PLAYER" PATH="$PLAYER_PATH" DISPLAY="$DISPLAY" \
+as_player env -i HOME="$PLAYER_HOME" USER="$PLAYER" PATH="$SESSION_PATH" DISPLAY="$DISPLAY" \
     SDL_AUDIODRIVER=dummy SDL12COMPAT_OPENGL_SCALING=0 DBUS_SESSION_BUS_ADDRESS=disabled: \
     gio launch "$ENTRY" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt" ||
     fail "gio launch: $(cat "$WORK/err.txt")"
