@@ -24,7 +24,7 @@ DEMO_PACKAGES := xvfb xauth xdotool imagemagick x11-utils
 # And what the tests, the benchmarks, the fuzzer and the package need besides.
 TEST_PACKAGES := $(PLAY_PACKAGES) $(DEMO_PACKAGES) clang libx11-dev libxtst-dev \
 	libgtest-dev libbenchmark-dev sox vorbis-tools \
-	desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file \
+	libsdl1.2-compat-shim desktop-file-utils libglib2.0-bin appstream man-db lintian dpkg-dev fakeroot file \
 	libfuzzer-14-dev valgrind
 
 # Read when a build folder is first configured; a folder keeps its compiler.
@@ -121,9 +121,10 @@ bench-startup: bench-build
 bench-frame: bench-build
 	@bash bench/game/frame_profile.sh $(BUILD)
 
-# A Debian package of the game, left in $(BUILD)/.
-package: build
-	cd $(BUILD) && cpack
+# A Debian package of the game, built as Debian builds one (GCC, Debian's
+# flags, hardening included) in a build folder of its own, and left there.
+package: deps
+	JOBS=$(JOBS) sh dist/build_package.sh build-package
 
 # The game's triangulation against the literal one under libFuzzer, from the
 # kept corpus: `make fuzz FUZZ_TIME=1800` runs half an hour; new finds go to
@@ -139,4 +140,4 @@ fuzz: deps
 	  -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus tests/world/triangulation/corpus
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz build-package

@@ -1,5 +1,6 @@
 # `make package`: a Debian package of the installed tree. Its dependencies
-# come from the libraries the game really links (dpkg-shlibdeps).
+# come from the libraries the game really links (dpkg-shlibdeps, run by
+# PackageDepends.cmake once the files are staged).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorlakin)
 set(CPACK_PACKAGE_VENDOR "The Vorlakin developers")
@@ -20,7 +21,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VORLAKIN_HOMEPAGE})
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageDepends.cmake)
+set(CPACK_VORLAKIN_PROGRAM ${VORLAKIN_INSTALL_PROGRAMDIR}/vorlakin)
+# sdl12-compat as Debian 12 has it, the release every test runs on.
+set(CPACK_VORLAKIN_SDL_PACKAGE "libsdl1.2-compat-shim (>= 1.2.60)")
 # The one library shlibdeps cannot see: SDL opens libGL.so.1 itself, at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

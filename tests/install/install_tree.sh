@@ -1,6 +1,7 @@
 # `cmake --install` into a prefix with spaces in it, moved afterwards: every
-# file in its place, the desktop's validators content, and the game started
-# through a symlink to its launcher from any folder, its status passed on.
+# file in its place (the launcher in bin/, as outside the system prefixes),
+# the desktop's validators content, and the game started through a symlink
+# to its launcher from any folder, its status passed on.
 . "$(dirname "$0")/../e2e/lib.sh"
 . "$(dirname "$0")/lib_install.sh"
 BUILD=$(readlink -f "$1")
@@ -14,7 +15,7 @@ PREFIX="$ROOT/moved prefix"
 mv "$ROOT/first prefix" "$PREFIX"
 DATA="$PREFIX/share/games/vorlakin"
 mkdir "$ROOT/on the path"
-ln -s "$PREFIX/games/vorlakin" "$ROOT/on the path/vorlakin"
+ln -s "$PREFIX/bin/vorlakin" "$ROOT/on the path/vorlakin"
 LAUNCHER="$ROOT/on the path/vorlakin"
 
 e2e_init "$PREFIX/libexec/vorlakin/vorlakin" "$DATA" "$LAUNCHER"
@@ -23,9 +24,10 @@ trap 'e2e_cleanup; rm -rf "$ROOT"' EXIT
 for f in $INSTALLED_FILES; do
     [ -f "$PREFIX/$f" ] || fail "not installed: $f"
 done
-[ "$(ls "$PREFIX/games")" = vorlakin ] || fail "games/ holds more than the launcher: $(ls "$PREFIX/games")"
-head -c 2 "$PREFIX/games/vorlakin" | grep -q '#!' || fail "games/vorlakin is not the launcher"
-for f in games/vorlakin libexec/vorlakin/vorlakin; do
+[ ! -e "$PREFIX/games" ] || fail "a prefix outside /usr and /usr/local has games/: $(ls "$PREFIX/games")"
+[ "$(ls "$PREFIX/bin")" = vorlakin ] || fail "bin/ holds more than the launcher: $(ls "$PREFIX/bin")"
+head -c 2 "$PREFIX/bin/vorlakin" | grep -q '#!' || fail "bin/vorlakin is not the launcher"
+for f in bin/vorlakin libexec/vorlakin/vorlakin; do
     [ -x "$PREFIX/$f" ] || fail "$f is not executable"
 done
 for png in "$PREFIX"/share/icons/hicolor/*x*/apps/*.png; do

@@ -1,9 +1,9 @@
 # Shared by the install tests: what an installed tree must hold, and a game
 # played through its launcher. Source it after tests/e2e/lib.sh.
 
-# The files every installation holds, relative to its prefix.
+# The files every installation holds, relative to its prefix; the launcher
+# comes besides, in games/ or bin/ as the prefix decides.
 INSTALLED_FILES="
-games/vorlakin
 libexec/vorlakin/vorlakin
 share/games/vorlakin/Fire.wav
 share/games/vorlakin/Wind.wav
@@ -38,7 +38,8 @@ share/doc/vorlakin/changelog.gz
 
 # play_through_launcher LAUNCHER DATA_DIR: the game started by LAUNCHER from
 # an unrelated folder runs in DATA_DIR, draws frames, and Escape ends it with
-# status 0. e2e_init and start_xvfb come first.
+# status 0. e2e_init and start_xvfb come first. The files the running game
+# had mapped, its libraries among them, are left in $WORK/mapped.txt.
 play_through_launcher() {
     local elsewhere="$WORK/some other folder" cwd
     mkdir -p "$elsewhere"
@@ -48,8 +49,27 @@ play_through_launcher() {
     cwd=$(readlink "/proc/$GAME_PID/cwd")
     [ "$cwd" = "$(readlink -f "$2")" ] || fail "the game runs in '$cwd', not in its data folder"
     wait_for_frames
+    record_mapped_files
     xdotool key Escape
     wait_for_exit
     [ "$STATUS" = 0 ] || fail "Escape gave status $STATUS through the launcher: $(cat "$WORK/out.txt" "$WORK/err.txt")"
     echo "ok: played through $1"
+}
+
+# record_mapped_files: the files the running game has mapped, into $WORK/mapped.txt.
+record_mapped_files() {
+    # The path is the rest of the line from its first slash: no field before it has one.
+    sed -n 's|^[^/]*\(/.*\)$|\1|p' "/proc/$GAME_PID/maps" >"$WORK/mapped.txt" ||
+        fail "the game's memory map cannot be read"
+}
+
+# check_sdl_is_compat: the SDL 1.2 the game ran with (from $WORK/mapped.txt)
+# is sdl12-compat over SDL2, not classic SDL 1.2.15; says which file it was.
+check_sdl_is_compat() {
+    local sdl12 owner
+    sdl12=$(grep -m 1 '/libSDL-1\.2\.so' "$WORK/mapped.txt") || fail "the game ran without SDL 1.2: $(cat "$WORK/mapped.txt")"
+    owner=$(dpkg -S "$sdl12" 2>/dev/null | cut -d: -f1)
+    [ "$owner" = libsdl1.2-compat ] || fail "the game ran with $sdl12, from package '$owner', not sdl12-compat"
+    grep -q '/libSDL2-2\.0\.so' "$WORK/mapped.txt" || fail "sdl12-compat ran without SDL2: $(cat "$WORK/mapped.txt")"
+    echo "ok: the game ran with $sdl12 ($owner) over $(grep -m 1 '/libSDL2-2\.0\.so' "$WORK/mapped.txt")"
 }

@@ -43,9 +43,12 @@ endfunction()
 # the results. A sanitizer build is its own setting (-O1) and builds no copies.
 if(NOT VORLAKIN_SANITIZE)
   add_golden_variant(Unoptimised OPTIONS -O0)
-  add_golden_variant(O2 OPTIONS -O2)
   add_golden_variant(O2_slp OPTIONS -O2 -ftree-slp-vectorize)
   add_golden_variant(O3_slp OPTIONS -O3 -ftree-slp-vectorize)
+  # Debian's own flags from dpkg-buildflags, as the package is built: -O2
+  # with stack protection, fortified string functions and the like.
+  include(${CMAKE_SOURCE_DIR}/dist/DebianBuildFlags.cmake)
+  add_golden_variant(debian OPTIONS ${DEBIAN_COMPILE_OPTIONS})
   # x86-64-v3: AVX2, FMA, BMI1/2, F16C, LZCNT (abm), MOVBE; only built where
   # this processor can run it.
   set(X86_64_V3_FLAGS avx avx2 fma bmi1 bmi2 f16c abm movbe)
