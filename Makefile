@@ -20,7 +20,7 @@ PACKAGES := g++ clang cmake make pkg-config \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev \
 	libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sox vorbis-tools \
 	librsvg2-bin desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file \
-	libfuzzer-14-dev valgrind libxtst-dev libcli11-dev libinih-dev openbox
+	libfuzzer-14-dev valgrind libxtst-dev libcli11-dev libinih-dev openbox bash-completion
 
 # Read when a build folder is first configured; a folder keeps its compiler.
 COMPILERS = CC=$(CC) CXX=$(CXX)
