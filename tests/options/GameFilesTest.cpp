@@ -53,13 +53,15 @@ TEST_F(GameFilesTest, AFolderThatMayNotBeWrittenIsNamed) {
 }
 
 TEST_F(GameFilesTest, ANameWithoutAFolderIsTheWorkingFolders) {
+    char before[4096];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
     ASSERT_EQ(chdir(folder.c_str()), 0);
     EXPECT_EQ(checkFileToWrite("new.rec"), "");
     EXPECT_EQ(checkFileToRead("new.rec"), "No such file or directory");
     writeFile(folder + "/new.rec", "x");
     EXPECT_EQ(checkFileToRead("new.rec"), "");
     EXPECT_EQ(checkFileToWrite("/"), "it is a folder");
-    ASSERT_EQ(chdir("/"), 0);
+    ASSERT_EQ(chdir(before), 0);
 }
 
 TEST_F(GameFilesTest, TheLaunchersFolderAppliesToRelativeNamesOnly) {
