@@ -52,7 +52,8 @@ void startSound(const Options &options) {
 }
 
 // What a start with options adds before the first mode: the sizes a window
-// and full screen will have. The desktop's size is only known before then.
+// and full screen will have. A window goes full screen at the desktop's size,
+// which SDL tells only before the first mode is set.
 void prepareDisplay(const Options &options, int bitsPerPixel) {
     display.bitsPerPixel = bitsPerPixel;
     display.window = options.window;
@@ -60,8 +61,9 @@ void prepareDisplay(const Options &options, int bitsPerPixel) {
     display.height = display.windowHeight = options.height;
     display.fullWidth = options.width;
     display.fullHeight = options.height;
+    if (!options.window) return;  // full screen keeps the asked size, which a window shares
     const SDL_VideoInfo *desktop = SDL_GetVideoInfo();
-    if (options.window && desktop && desktop->current_w > 0 && desktop->current_h > 0) {
+    if (desktop && desktop->current_w > 0 && desktop->current_h > 0) {
         display.fullWidth = desktop->current_w;
         display.fullHeight = desktop->current_h;
     }

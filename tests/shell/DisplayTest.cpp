@@ -123,12 +123,12 @@ TEST_F(DisplayTest, AltEnterSwitchesToTheDesktopsFullScreenAndBack) {
 
 TEST_F(DisplayTest, StartedFullScreenTheWindowAndTheFullScreenHaveTheAskedSize) {
     ASSERT_TRUE(start(asked(false, 1024, 768)));
+    EXPECT_TRUE(fake::callsNamed("SDL_GetVideoInfo").empty());
     fake::clearCalls();
     toggleFullScreen();
     toggleFullScreen();
     EXPECT_EQ(described("SDL_SetVideoMode"),
               (std::vector<std::string>{videoMode(1024, 768, kWindowFlags), videoMode(1024, 768, kFullScreenFlags)}));
-    EXPECT_TRUE(fake::callsNamed("SDL_GetVideoInfo").empty());
 }
 
 TEST_F(DisplayTest, AResizedWindowGetsANewModeAndViewport) {
