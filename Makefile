@@ -18,14 +18,15 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # game calls and those the sound maker makes its files with.
 PLAY_PACKAGES := g++ cmake make pkg-config \
 	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
-	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev librsvg2-bin
+	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev librsvg2-bin \
+	libcli11-dev libinih-dev
 # The virtual screen that `make play` falls back to without a display.
 DEMO_PACKAGES := xvfb xauth xdotool imagemagick x11-utils
 # And what the tests, the benchmarks, the fuzzer and the package need besides.
 TEST_PACKAGES := $(PLAY_PACKAGES) $(DEMO_PACKAGES) clang libx11-dev libxtst-dev \
 	libgtest-dev libbenchmark-dev sox vorbis-tools \
 	libsdl1.2-compat-shim desktop-file-utils libglib2.0-bin appstream man-db lintian dpkg-dev fakeroot file \
-	libfuzzer-14-dev valgrind
+	libfuzzer-14-dev valgrind openbox bash-completion
 
 # Read when a build folder is first configured; a folder keeps its compiler.
 COMPILERS = CC=$(CC) CXX=$(CXX)

@@ -14,7 +14,8 @@ crust, and whoever stands too near the blast is out. The last unit standing
 wins.
 
 Every start makes a new world. The players share one keyboard; the game
-runs full screen with OpenGL and has music and sound effects.")
+runs full screen or in a window with OpenGL and has music and sound
+effects.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -34,3 +34,13 @@ struct Options {
 };
 
 constexpr int kMaxReplaySpeed = 16;
+
+// The mixer's level, 0 to MIX_MAX_VOLUME (128), for a volume in percent,
+// rounded to the nearest: 50 gives the classic music level 64, 100 gives 128.
+constexpr int mixerLevel(int percent) {
+    return (percent * 128 + 50) / 100;
+}
+
+// How this run was started; the classic start until main sets it. The shell
+// reads it where an option changes what it does.
+extern Options playerOptions;

@@ -1,10 +1,10 @@
 #include "shell/Events.h"
 
+#include "shell/ExtraEvents.h"
+#include "shell/PointerCentre.h"
 #include "shell/World.h"
 
 namespace {
-
-constexpr int kPointerCentre = 500;  // runFrame warps the pointer back here
 
 void setKey(SDLKey key, int held) {
     switch (key) {
@@ -24,7 +24,7 @@ void handleEvent(const SDL_Event &event) {
     // turns the camera, faster when the view is farther out.
     world.mouseButtons = SDL_GetMouseState(&world.mouseX, &world.mouseY);
     world.cameraTarget = world.cameraTarget +
-                         double(world.mouseX - kPointerCentre) * (double(world.cameraZoom) + 4) * 0.03f;
+                         double(world.mouseX - pointerCentre.x) * (double(world.cameraZoom) + 4) * 0.03f;
 
     if (event.type == SDL_KEYDOWN) {
         if (event.key.keysym.sym == SDLK_ESCAPE) world.quitRequested = 1;
@@ -36,5 +36,6 @@ void handleEvent(const SDL_Event &event) {
 
 void drainEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event);
+    while (SDL_PollEvent(&event))
+        if (!takeExtraEvent(event)) handleEvent(event);
 }

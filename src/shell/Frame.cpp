@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "combat/Team.h"
+#include "shell/PointerCentre.h"
 #include "shell/World.h"
 #include "world/Clouds.h"
 #include "world/OceanRim.h"
@@ -23,7 +24,6 @@ constexpr float kSpinDamping = 0.8f;
 constexpr float kSpinToAngle = 0.4f;
 constexpr float kZoomStep = 0.05f;        // radians per frame a button is held
 constexpr float kMaxZoom = 1.5707964f;    // pi/2 as a float
-constexpr int kPointerCentre = 500;
 constexpr Uint32 kFrameSleepMs = 8;
 
 // Places the scene plane in front of the eye, the planet centre one unit
@@ -80,7 +80,7 @@ void runFrame() {
 
     applyControls();
     moveCamera();
-    SDL_WarpMouse(kPointerCentre, kPointerCentre);
+    SDL_WarpMouse(pointerCentre.x, pointerCentre.y);
     SDL_Delay(kFrameSleepMs);
 }
 

@@ -2,14 +2,18 @@
 
 #include <SDL_mixer.h>
 
+#include "options/Options.h"
 #include "shell/World.h"
 #include "sound/Music.h"
 
 void shutdownGame() {
     stopMusicRotation();  // a track ending from here on is not replaced
-    Mix_HaltMusic();
-    Mix_FreeMusic(world.music);
-    world.music = nullptr;
-    Mix_CloseAudio();
+    // Without sound the mixer was never opened: nothing of it to stop.
+    if (playerOptions.sound) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(world.music);
+        world.music = nullptr;
+        Mix_CloseAudio();
+    }
     freeWorld();
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "options/Options.h"
 #include "shell/World.h"
 #include "sound/SoundFileSize.h"
 
@@ -34,5 +35,6 @@ void loadSoundBank() {
 }
 
 void playEffect(Mix_Chunk *chunk) {
+    if (!playerOptions.sound) return;  // no audio device was opened: the mixer is not to be called
     Mix_PlayChannelTimed(kFirstFreeChannel, chunk, 0, kNoTimeLimit);
 }

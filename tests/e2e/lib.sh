@@ -30,6 +30,8 @@ e2e_init() {
     GAME_PID=
     trap e2e_cleanup EXIT
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+    # A settings file of the machine's user would make every start one with options.
+    export XDG_CONFIG_HOME="$WORK/config"
     # The compat layer's scaling pass costs frames on llvmpipe and is not needed at 1280x1024.
     export SDL12COMPAT_OPENGL_SCALING=0
     # A sanitizer build: report leaks of the game's own, not of system libraries.

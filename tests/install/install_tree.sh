@@ -66,6 +66,15 @@ rc=$?
 [ "$out" = "Unable to open audio!" ] || fail "no audio printed: $out"
 echo "ok: statuses"
 
+# The launcher passes the options on, and a file named on the command line is
+# the caller's, not the data folder's.
+out=$(cd "$ROOT" && "$GAME_EXE" --replay "not there.rec" 2>&1 </dev/null)
+rc=$?
+[ "$rc" = 2 ] || fail "--replay of a missing file: status $rc through the launcher, printed: $out"
+grep -qF -- "--replay '$ROOT/not there.rec': No such file or directory" <<<"$out" ||
+    fail "--replay through the launcher looked elsewhere: $out"
+echo "ok: options through the launcher"
+
 start_xvfb
 play_through_launcher "$LAUNCHER" "$DATA"
 echo "ok"

@@ -32,6 +32,7 @@ share/icons/hicolor/64x64/apps/org.vorlakin.vorlakin.png
 share/icons/hicolor/128x128/apps/org.vorlakin.vorlakin.png
 share/icons/hicolor/256x256/apps/org.vorlakin.vorlakin.png
 share/man/man6/vorlakin.6.gz
+share/bash-completion/completions/vorlakin
 share/doc/vorlakin/copyright
 share/doc/vorlakin/changelog.gz
 "

@@ -195,6 +195,10 @@ int SDL_GL_SetAttribute(SDL_GLattr attr, int value) {
 }
 SDL_Surface *SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
     record("SDL_SetVideoMode", {double(width), double(height), double(bpp), double(flags)});
+    if (fake::settings.videoModeFailures > 0) {
+        --fake::settings.videoModeFailures;
+        return nullptr;
+    }
     return fake::settings.videoModeFails ? nullptr : &fake::surface;
 }
 char *SDL_VideoDriverName(char *buffer, int length) {
@@ -294,4 +298,48 @@ extern "C" int SDL_PushEvent(SDL_Event *event) {
     if (!event) return -1;
     fake::pushEvent(*event);
     return 0;
+}
+
+// ---- appended: what a start with options adds (window, pause, volumes) ----------
+extern "C" {
+void APIENTRY glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+    record("glViewport", {double(x), double(y), double(width), double(height)});
+}
+void APIENTRY glPixelStorei(GLenum name, GLint value) { record("glPixelStorei", {double(name), double(value)}); }
+void APIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, GLvoid *) {
+    record("glReadPixels", {double(x), double(y), double(width), double(height), double(format), double(type)});
+}
+void APIENTRY glDrawPixels(GLsizei width, GLsizei height, GLenum format, GLenum type, const GLvoid *) {
+    record("glDrawPixels", {double(width), double(height), double(format), double(type)});
+}
+void APIENTRY glPixelZoom(GLfloat x, GLfloat y) { record("glPixelZoom", {x, y}); }
+void APIENTRY glRasterPos2f(GLfloat x, GLfloat y) { record("glRasterPos2f", {x, y}); }
+void APIENTRY glPushMatrix() { record("glPushMatrix"); }
+void APIENTRY glPopMatrix() { record("glPopMatrix"); }
+
+const SDL_VideoInfo *SDL_GetVideoInfo() {
+    record("SDL_GetVideoInfo");
+    static SDL_VideoInfo info;
+    info = SDL_VideoInfo();
+    info.current_w = fake::settings.desktopWidth;
+    info.current_h = fake::settings.desktopHeight;
+    return &info;
+}
+Uint8 *SDL_GetKeyState(int *numkeys) {
+    record("SDL_GetKeyState");
+    static Uint8 keys[SDLK_LAST];
+    std::fill(keys, keys + SDLK_LAST, Uint8(0));
+    for (SDLKey key : fake::settings.heldKeys) keys[key] = 1;
+    if (numkeys) *numkeys = SDLK_LAST;
+    return keys;
+}
+
+int Mix_Volume(int channel, int volume) {
+    record("Mix_Volume", {double(channel), double(volume)});
+    return 128;
+}
+void Mix_Pause(int channel) { record("Mix_Pause", {double(channel)}); }
+void Mix_Resume(int channel) { record("Mix_Resume", {double(channel)}); }
+void Mix_PauseMusic() { record("Mix_PauseMusic"); }
+void Mix_ResumeMusic() { record("Mix_ResumeMusic"); }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "options/Options.h"
+
+// The largest window or full-screen side in pixels: more than any screen has.
+constexpr int kMaxScreenSide = 16384;
+// The longest file name an option takes; longer is no real path (PATH_MAX).
+constexpr size_t kMaxPathLength = 4096;
+
+// Sets one option, named as its long form without the dashes ("size",
+// "music-volume"), from its text. The command line and the settings file
+// both come through here, so both accept and refuse the same values.
+// Returns "" when the value is good, otherwise what is wrong with it, to be
+// written after the name: "must be ..., not '0x0'".
+std::string setOption(Options &options, const std::string &name, const std::string &value);
+
+// The names a settings file may hold: the lasting choices, not one game's
+// files. Null-terminated.
+extern const char *const kSettingNames[];
+bool isSettingName(const std::string &name);

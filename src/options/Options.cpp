@@ -1,0 +1,3 @@
+#include "options/Options.h"
+
+Options playerOptions;

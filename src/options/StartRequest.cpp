@@ -1,0 +1,108 @@
+#include "options/StartRequest.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "options/CommandLine.h"
+#include "options/GameFiles.h"
+#include "options/OptionValue.h"
+#include "options/SettingsFile.h"
+#include "options/Usage.h"
+
+namespace {
+
+using Given = std::vector<std::pair<std::string, std::string>>;
+
+bool wasGiven(const Given &given, const char *name) {
+    for (const auto &option : given)
+        if (option.first == name) return true;
+    return false;
+}
+
+// Options that make no sense together; "" when there are none.
+std::string conflictBetween(const Given &given, const Options &options) {
+    const char *const gameFiles[] = {"record", "replay", "verify"};
+    const char *first = nullptr;
+    for (const char *name : gameFiles) {
+        if (!wasGiven(given, name)) continue;
+        if (first) return std::string("--") + first + " and --" + name + " cannot be used together";
+        first = name;
+    }
+    if (wasGiven(given, "speed") && options.replayPath.empty()) return "--speed works only with --replay";
+    if (wasGiven(given, "seed") && (!options.replayPath.empty() || !options.verifyPath.empty()))
+        return std::string("--seed cannot be used with --") + (options.replayPath.empty() ? "verify" : "replay") +
+               ": a recorded game carries its own world";
+    return "";
+}
+
+// Makes each file name the player's and checks that it will do.
+std::string checkGameFiles(Options &options) {
+    struct File {
+        const char *option;
+        std::string *path;
+        bool written;
+    };
+    const File files[] = {{"record", &options.recordPath, true},
+                          {"replay", &options.replayPath, false},
+                          {"verify", &options.verifyPath, false}};
+    for (const File &file : files) {
+        if (file.path->empty()) continue;
+        *file.path = pathFromCaller(*file.path);
+        const std::string problem = file.written ? checkFileToWrite(*file.path) : checkFileToRead(*file.path);
+        if (!problem.empty()) return std::string("--") + file.option + " '" + *file.path + "': " + problem;
+    }
+    return "";
+}
+
+// One line, whatever a value or a file name held: control characters shown as '?'.
+StartRequest refused(StartRequest request, std::string problem) {
+    for (char &c : problem)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    request.kind = StartRequest::kRefuse;
+    request.problem = problem;
+    return request;
+}
+
+}  // namespace
+
+StartRequest readStartRequest(int argc, const char *const *argv) {
+    StartRequest request;
+    request.settingsPath = settingsFilePath();
+    const CommandLine line = parseCommandLine(argc, argv);
+    switch (line.request) {
+        case CommandLine::kError: return refused(request, line.error);
+        case CommandLine::kHelp: request.kind = StartRequest::kHelp; return request;
+        case CommandLine::kVersion: request.kind = StartRequest::kVersion; return request;
+        case CommandLine::kPlay: break;
+    }
+
+    Options &options = request.options;
+    const SettingsFileResult file = readSettingsFile(request.settingsPath, options);
+    if (!file.ok) return refused(request, file.error);
+    for (const auto &option : line.given) {
+        const std::string problem = setOption(options, option.first, option.second);
+        if (!problem.empty()) return refused(request, "--" + option.first + " " + problem);
+    }
+
+    const std::string conflict = conflictBetween(line.given, options);
+    if (!conflict.empty()) return refused(request, conflict);
+    // A world kept in the settings gives way to the one a recording carries.
+    if (!options.replayPath.empty() || !options.verifyPath.empty()) options.seedGiven = false;
+    const std::string fileProblem = checkGameFiles(options);
+    if (!fileProblem.empty()) return refused(request, fileProblem);
+
+    options.classic = line.given.empty() && file.settingCount == 0;
+    return request;
+}
+
+int answerWithoutPlaying(const StartRequest &request) {
+    switch (request.kind) {
+        case StartRequest::kHelp: std::fputs(usageText(request.settingsPath).c_str(), stdout); return 0;
+        case StartRequest::kVersion: std::fputs(versionText().c_str(), stdout); return 0;
+        case StartRequest::kRefuse:
+            std::fprintf(stderr, "vorlakin: %s\n%s\n", request.problem.c_str(), kHelpHint);
+            return kRefusedStatus;
+        case StartRequest::kPlay: break;
+    }
+    return 0;
+}

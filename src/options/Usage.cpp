@@ -1,0 +1,64 @@
+#include "options/Usage.h"
+
+#ifndef VORLAKIN_VERSION
+#error "the build names the version: VORLAKIN_VERSION"
+#endif
+
+std::string usageText(const std::string &settingsPath) {
+    std::string text =
+        "Usage: vorlakin [OPTION]...\n"
+        "Turn-based artillery on a round planet, for players at one keyboard.\n"
+        "\n"
+        "With no options and no settings file the game starts as it always has:\n"
+        "full screen at 1280x1024, a new world from the time of day, music and\n"
+        "sound effects.\n"
+        "\n"
+        "Picture:\n"
+        "      --window              play in a window the window manager may resize\n"
+        "      --fullscreen          play full screen (the default)\n"
+        "      --size WxH            the window's or the full screen's size in pixels\n"
+        "                            (default 1280x1024); full screen unless --window\n"
+        "World:\n"
+        "      --seed N              play world number N, 0 to 18446744073709551615\n"
+        "Sound:\n"
+        "      --no-sound            play silently: the sound device is never opened\n"
+        "      --no-music            sound effects only\n"
+        "      --sound, --music      the opposites, over a settings file's choice\n"
+        "      --music-volume P      music volume in percent, 0 to 100 (default 50)\n"
+        "      --effects-volume P    sound effects volume in percent (default 100)\n"
+        "Recorded games:\n"
+        "      --record FILE         write the game to FILE while it is played\n"
+        "      --replay FILE         play a recorded game back (in its own world)\n"
+        "      --speed N             with --replay: N times as fast, 1 to 16\n"
+        "      --verify FILE         replay FILE with no window or sound, as fast as\n"
+        "                            possible, and print the final world's hash\n"
+        "  -h, --help                show this help and exit\n"
+        "      --version             show the version and exit\n"
+        "\n"
+        "Keys: Left and Right aim; hold Return to charge, release it to fire; the\n"
+        "mouse turns the view; the right and left buttons move it away and closer;\n"
+        "Escape quits. With any option or setting given, P or Pause pauses and\n"
+        "resumes, and Alt+Enter switches between a window and full screen.\n"
+        "\n"
+        "The world's number: with any option or setting given, the window's title\n"
+        "reads \"Vorlakin - world N\"; play that world again with --seed N. (Started\n"
+        "with none, the title is just \"Vorlakin\".)\n"
+        "\n"
+        "Settings file: ";
+    text += settingsPath.empty() ? "$XDG_CONFIG_HOME/vorlakin/settings or ~/.config/vorlakin/settings" : settingsPath;
+    text +=
+        "\n"
+        "One \"name = value\" a line, the names those of the long options: window,\n"
+        "size, seed, sound, music, music-volume, effects-volume (true or false for\n"
+        "the switches). Lines starting with # or ; are comments. The command line\n"
+        "wins over the file.\n"
+        "\n"
+        "Exit status: 0 after a game or this help, 2 for a bad option or setting\n"
+        "(then nothing is played), 1 when no sound device can be opened, 255 when\n"
+        "the game cannot start. See vorlakin(6).\n";
+    return text;
+}
+
+std::string versionText() {
+    return "vorlakin " VORLAKIN_VERSION "\n";
+}

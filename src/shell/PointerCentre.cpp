@@ -1,0 +1,3 @@
+#include "shell/PointerCentre.h"
+
+PointerCentre pointerCentre;
