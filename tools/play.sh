@@ -12,7 +12,7 @@ fi
 
 echo "No display (DISPLAY is not set): playing a short demo in a virtual screen (Xvfb) instead, without sound."
 # The end-to-end tests' harness: a private Xvfb, the game in a copy of its folder.
-. "$(dirname "$0")/../tests/e2e/lib.sh"
+. "$(dirname "$0")/../tests/lib/game.sh"
 e2e_init "$game_dir/vorlakin" "$game_dir"
 shots="$build/shots"
 rm -rf "$shots"

@@ -1,8 +1,8 @@
 # Missing or unreadable sounds and music are not reported: with no Music
 # folder, and with every effect file missing, empty, truncated or random
 # bytes, the game runs, prints nothing and ends normally on Escape.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/lib_audio.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/audio.sh"
 e2e_init "$@"
 start_xvfb
 

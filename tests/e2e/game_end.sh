@@ -2,7 +2,7 @@
 # unit fires a feeble shot that falls back beside it and blows it up. Once
 # fewer than two are left, the last explosion runs its frames and the real
 # program exits with 0, with no Escape and no window close.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
 e2e_init "$@"
 start_xvfb
 start_game

@@ -2,7 +2,7 @@
 # through XTest, and a preload that counts the frames shown.
 find_package(X11 REQUIRED)
 add_executable(soak_input ${CMAKE_CURRENT_LIST_DIR}/soak/soak_input.c)
-target_include_directories(soak_input PRIVATE ${X11_INCLUDE_DIR})
+target_include_directories(soak_input PRIVATE ${X11_INCLUDE_DIR} ${CMAKE_CURRENT_LIST_DIR}/../lib)
 target_link_libraries(soak_input PRIVATE X11::X11 X11::Xtst)
 add_library(soak_preload MODULE ${CMAKE_CURRENT_LIST_DIR}/soak/soak_preload.c)
 target_link_libraries(soak_preload PRIVATE ${CMAKE_DL_LIBS})

@@ -1,6 +1,6 @@
 # Start-up failures run for real: each prints its one message on standard
 # output and ends with its status, promptly, whatever standard input is.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
 e2e_init "$@"
 make_game_copy
 

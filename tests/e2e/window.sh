@@ -1,6 +1,6 @@
 # The real game in a real X server: the window opens full screen with its
 # caption, frames are drawn, keys reach the game, Escape and closing end it.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
 e2e_init "$@"
 start_xvfb
 
@@ -36,7 +36,7 @@ wait_for_exit
 start_game
 wait_for_window
 wait_for_frames
-"$GAME_DIR/../tests/e2e/close_window" "$WINDOW" || fail "could not send the close request"
+"$GAME_DIR/../tests/lib/close_window" "$WINDOW" || fail "could not send the close request"
 wait_for_exit
 [ "$STATUS" = 0 ] || fail "closing the window gave status $STATUS: $(cat "$WORK/err.txt")"
 echo "ok"

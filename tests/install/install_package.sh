@@ -1,7 +1,7 @@
 # The Debian package: built by CPack from the build folder, its control data
 # and contents as a player's system expects them, lintian without errors, and
 # the game played from the package's files extracted into a scratch root.
-. "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
 . "$(dirname "$0")/lib_install.sh"
 BUILD=$(readlink -f "$1")
 

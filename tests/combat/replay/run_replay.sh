@@ -1,6 +1,6 @@
 # Runs the replay driver in a private Xvfb, in a copy of the game folder so
 # that the sounds and music play through the dummy audio device.
-. "$(dirname "$0")/../../e2e/lib.sh"
+. "$(dirname "$0")/../../lib/game.sh"
 e2e_init "$@"
 start_xvfb
 start_game

@@ -8,7 +8,7 @@
 #   soak.sh memory    BUILD_DIR FRAMES SEED   a release build; resident memory sampled
 #
 # Game n (from 0) plays the world of seed SEED*1000+n, with input seed the same.
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../../lib/game.sh"
 [ $# = 4 ] || { echo "usage: soak.sh sanitized|memory BUILD_DIR FRAMES SEED" >&2; exit 2; }
 MODE=$1
 BUILD_DIR=$(readlink -f "$2")

@@ -22,7 +22,7 @@
 #include <stdlib.h>
 #include <time.h>
 
-#include "../close_request.h"
+#include "close_request.h"
 
 enum { kLeft, kRight, kReturn, kButtonLeft, kButtonRight, kControlCount };
 

@@ -1,5 +1,7 @@
-# Shared by the end-to-end scripts: a private Xvfb, the game started in a
-# copy of its folder, and small checks. Source it; call e2e_init "$@" first.
+# The harness that runs the real game: a private Xvfb, the game started in a
+# copy of its folder, and small checks. Shared by the end-to-end and install
+# tests, the soak, `make play`'s demo and the real-game benchmarks.
+# Source it; call e2e_init "$@" first.
 set -u
 
 # How long any wait lasts before it counts as a failure. Generous: under the
