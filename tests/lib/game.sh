@@ -130,7 +130,7 @@ fail_with_game() {
     kept=$(mktemp -d /tmp/vorlakin-e2e-failed.XXXXXX)
     cp "$WORK/out.txt" "$WORK/err.txt" "$kept/" 2>/dev/null
     [ -n "$XVFB_PID" ] && timeout 60 import -window root "$kept/screen.png" 2>/dev/null
-    report+=$'\n'"  kept: $(cd "$kept" && ls | sed "s|^|$kept/|" | xargs)"
+    report+=$'\n'"  kept in $kept/: $(ls "$kept" | xargs)"
     fail "$report"
 }
 
