@@ -25,8 +25,9 @@ set -u
 # (before its first frame: since it was started), and where no game is
 # watched, once what it waits for has not come for that long;
 E2E_STALL_LIMIT=${E2E_STALL_LIMIT:-120}
-# once it has lasted E2E_WAIT_LIMIT, however well the game goes on drawing;
-E2E_WAIT_LIMIT=${E2E_WAIT_LIMIT:-600}
+# once it has lasted E2E_WAIT_LIMIT, however well the game goes on drawing
+# (no state a script waits for takes the game more than a minute or two);
+E2E_WAIT_LIMIT=${E2E_WAIT_LIMIT:-300}
 # and once the script has run E2E_SCRIPT_LIMIT: less than the 900 s CTest
 # allows an end-to-end test, so that the report is the harness's own.
 E2E_SCRIPT_LIMIT=${E2E_SCRIPT_LIMIT:-840}
