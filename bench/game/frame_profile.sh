@@ -18,7 +18,7 @@ skipped=10
 shim=$build/bench/libstartup_timer.so
 [ -f "$shim" ] || { echo "no $shim: build the bench first" >&2; exit 1; }
 
-source "$here/../../tests/e2e/lib.sh"
+source "$here/../../tests/lib/game.sh"
 e2e_init "$build/game/vorlakin" "$build/game"
 start_xvfb
 export VORLAKIN_FIRE_AT=3

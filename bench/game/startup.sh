@@ -12,7 +12,7 @@ runs=${2:-9}
 shim=$build/bench/libstartup_timer.so
 [ -f "$shim" ] || { echo "no $shim: build the bench first" >&2; exit 1; }
 
-source "$here/../../tests/e2e/lib.sh"
+source "$here/../../tests/lib/game.sh"
 e2e_init "$build/game/vorlakin" "$build/game"
 start_xvfb
 

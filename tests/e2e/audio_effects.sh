@@ -3,8 +3,8 @@
 # a tone of its own, found in the recorded output by its band. Every moment
 # is placed by how much output had been written when the test saw it, so
 # the game may draw as few frames a second as it likes.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/lib_audio.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/audio.sh"
 e2e_init "$@"
 use_disk_audio
 start_xvfb

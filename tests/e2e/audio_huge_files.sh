@@ -2,8 +2,8 @@
 # the game starts as promptly as ever: a valid track with 200 MB of zeros
 # appended (the mixer would scan that tail for many minutes before the window
 # opens) as every track, and a 200 MB WAV (900 MB once loaded) as the wind.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/lib_audio.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/audio.sh"
 e2e_init "$@"
 start_xvfb
 

@@ -1,8 +1,8 @@
 # Missing or unreadable sounds and music are not reported: with no Music
 # folder, and with every effect file missing, empty, truncated or random
 # bytes, the game runs, prints nothing and ends normally on Escape.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/lib_audio.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/audio.sh"
 e2e_init "$@"
 start_xvfb
 
@@ -47,9 +47,8 @@ for kind in missing empty truncated random; do
     start_game "$GAME_COPY"
     wait_for_window
     wait_for_frames
-    # It goes on drawing: the picture keeps changing.
-    wait_for_frames
-    game_ended && fail "$kind sounds: the game ended by itself: $(cat "$WORK/err.txt")"
+    # It goes on drawing.
+    wait_for_more_frames 10 || fail "$kind sounds: the game ended by itself: $(cat "$WORK/err.txt")"
     xdotool key Escape
     wait_for_exit
     [ "$STATUS" = 0 ] || fail "$kind sounds: Escape gave status $STATUS"

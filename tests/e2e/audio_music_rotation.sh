@@ -3,8 +3,8 @@
 # 0. A track switch waits for the next frame, so the gaps between tracks
 # grow as the machine slows down: the test counts tracks heard in the
 # output, however long they take to come.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/lib_audio.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/audio.sh"
 e2e_init "$@"
 use_disk_audio
 start_xvfb

@@ -1,8 +1,8 @@
 # --no-sound plays without opening an audio device at all: where the sound
 # device cannot be opened, or its driver does not exist, the game still
 # starts and draws; without the option it ends as it always has.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/lib_options.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/options.sh"
 e2e_init "$@"
 start_xvfb
 

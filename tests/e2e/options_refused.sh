@@ -2,8 +2,8 @@
 # and a hint on standard error, status 2, nothing on standard output, no
 # window tried and no file touched. No display is given: a game that tried to
 # open its window would say "Nelze vytvorit okno" and end with status 255.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/lib_options.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/options.sh"
 e2e_init "$@"
 make_game_copy
 

@@ -2,8 +2,8 @@
 # size and the picture its own shape, with black bars left and right;
 # Alt+Enter makes it full screen and back; P pauses and resumes; the caption
 # names the world.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/lib_options.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/options.sh"
 e2e_init "$@"
 start_xvfb
 

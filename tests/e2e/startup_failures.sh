@@ -1,6 +1,6 @@
 # Start-up failures run for real: each prints its one message on standard
 # output and ends with its status, promptly, whatever standard input is.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
 e2e_init "$@"
 make_game_copy
 
@@ -10,9 +10,9 @@ run_case() {
     shift 4
     local out="$WORK/$name.out" rc
     case $input in
-        null) (cd "$GAME_COPY" && env "$@" timeout "$E2E_DEADLINE" "$GAME_EXE" </dev/null >"$out" 2>/dev/null); rc=$? ;;
-        closed) (cd "$GAME_COPY" && env "$@" timeout "$E2E_DEADLINE" "$GAME_EXE" <&- >"$out" 2>/dev/null); rc=$? ;;
-        byte) (cd "$GAME_COPY" && printf 'x' | env "$@" timeout "$E2E_DEADLINE" "$GAME_EXE" >"$out" 2>/dev/null); rc=$? ;;
+        null) (cd "$GAME_COPY" && env "$@" timeout "$E2E_STALL_LIMIT" "$GAME_EXE" </dev/null >"$out" 2>/dev/null); rc=$? ;;
+        closed) (cd "$GAME_COPY" && env "$@" timeout "$E2E_STALL_LIMIT" "$GAME_EXE" <&- >"$out" 2>/dev/null); rc=$? ;;
+        byte) (cd "$GAME_COPY" && printf 'x' | env "$@" timeout "$E2E_STALL_LIMIT" "$GAME_EXE" >"$out" 2>/dev/null); rc=$? ;;
     esac
     # Mesa itself warns on standard output when told to hide an extension.
     sed -i '/^Warning: extension .* cannot be disabled$/d' "$out"
@@ -41,7 +41,7 @@ run_case no-x11 255 "$sdl_message" null -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VID
 # No audio device: status 1 at once, no wait for a key (standard input stays open).
 mkfifo "$WORK/never"
 exec 3<>"$WORK/never"
-(cd "$GAME_COPY" && env -u DISPLAY -u SDL_AUDIODRIVER timeout "$E2E_DEADLINE" "$GAME_EXE" <"$WORK/never" >"$WORK/audio.out" 2>/dev/null)
+(cd "$GAME_COPY" && env -u DISPLAY -u SDL_AUDIODRIVER timeout "$E2E_STALL_LIMIT" "$GAME_EXE" <"$WORK/never" >"$WORK/audio.out" 2>/dev/null)
 rc=$?
 [ "$rc" = 1 ] || fail "no audio: status $rc, printed: $(cat "$WORK/audio.out")"
 [ "$(cat "$WORK/audio.out")" = "Unable to open audio!" ] || fail "no audio printed: $(cat "$WORK/audio.out")"

@@ -1,6 +1,6 @@
 # The real game in a real X server: the window opens full screen with its
 # caption, frames are drawn, keys reach the game, Escape and closing end it.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
 e2e_init "$@"
 start_xvfb
 
@@ -18,8 +18,8 @@ bar_colour_at $BAR_START && fail "a power bar before any charge: $LAST_SEEN"
 # The arrows turn the barrel; Return held shows the charge, its release fires.
 # However few frames the machine draws, the bar starts at its yellow end,
 # grows while Return stays down, and is gone once the game has seen the release.
-xdotool keydown Left; sleep 0.3; xdotool keyup Left
-xdotool keydown Right; sleep 0.2; xdotool keyup Right
+hold_key Left 20
+hold_key Right 12
 xdotool keydown Return
 await "power bar starting at its yellow end while Return is held" power_bar_shown
 first_end=$(bar_end)
@@ -36,7 +36,7 @@ wait_for_exit
 start_game
 wait_for_window
 wait_for_frames
-"$GAME_DIR/../tests/e2e/close_window" "$WINDOW" || fail "could not send the close request"
+request_close
 wait_for_exit
 [ "$STATUS" = 0 ] || fail "closing the window gave status $STATUS: $(cat "$WORK/err.txt")"
 echo "ok"

@@ -4,7 +4,7 @@
 # hardening tags, the SDL apt picks for it on a system that has none; then
 # installed with apt (as root; else unpacked into a scratch root), the game
 # played from it with sdl12-compat, and purged again.
-. "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
 . "$(dirname "$0")/lib_install.sh"
 BUILD=$(readlink -f "$1")
 SOURCE=$(readlink -f "$(dirname "$0")/../..")

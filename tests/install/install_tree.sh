@@ -2,7 +2,7 @@
 # file in its place (the launcher in bin/, as outside the system prefixes),
 # the desktop's validators content, and the game started through a symlink
 # to its launcher from any folder, its status passed on.
-. "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
 . "$(dirname "$0")/lib_install.sh"
 BUILD=$(readlink -f "$1")
 

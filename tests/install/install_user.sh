@@ -2,7 +2,7 @@
 # launcher lands in ~/.local/bin, which the PATH of that player's Debian
 # login holds, and the menu entry, opened by the desktop's own launcher
 # (gio, as GNOME's menus do), starts the game even with a PATH without it.
-. "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
 . "$(dirname "$0")/lib_install.sh"
 BUILD=$(readlink -f "$1")
 

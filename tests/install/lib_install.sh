@@ -1,5 +1,5 @@
 # Shared by the install tests: what an installed tree must hold, and a game
-# played through its launcher. Source it after tests/e2e/lib.sh.
+# played through its launcher. Source it after tests/lib/game.sh.
 
 # The files every installation holds, relative to its prefix; the launcher
 # comes besides, in games/ or bin/ as the prefix decides.

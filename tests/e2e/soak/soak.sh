@@ -8,7 +8,7 @@
 #   soak.sh memory    BUILD_DIR FRAMES SEED   a release build; resident memory sampled
 #
 # Game n (from 0) plays the world of seed SEED*1000+n, with input seed the same.
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../../lib/game.sh"
 [ $# = 4 ] || { echo "usage: soak.sh sanitized|memory BUILD_DIR FRAMES SEED" >&2; exit 2; }
 MODE=$1
 BUILD_DIR=$(readlink -f "$2")
@@ -23,10 +23,11 @@ soak_cleanup() {
 }
 trap soak_cleanup EXIT
 
-# A game that shows no new frame for this long has hung; frames come at 6 a
-# second or more even under sanitizers on a machine loaded 8 times over.
-STALL_SECONDS=120
-WINDOW_SECONDS=120
+# A game that shows no new frame for E2E_STALL_LIMIT (the harness's 120 s)
+# has hung; frames come at 6 a second or more even under sanitizers on a
+# machine loaded 8 times over. The soak as a whole runs as long as its
+# frames take.
+E2E_SCRIPT_LIMIT=$((7 * 24 * 3600))
 SAMPLE_SECONDS=0.5
 case $MODE in
     sanitized)
@@ -50,29 +51,10 @@ MEASURED_FRAMES=2000
 GROWTH_LIMIT_KB=2048
 PEAK_LIMIT_KB=8192
 
-# The soak's own preload. A sanitizer build's wrapper puts it after the
-# sanitizer's runtime; a release build gets a wrapper of its own.
+# The soak's own preload, which the harness's wrapper puts after its own.
 export GAME_PRELOAD=$TOOLS/soak_preload.so
-if [ "$GAME_EXE" = "$BUILD_DIR/game/vorlakin" ]; then
-    GAME_EXE=$WORK/soak-game
-    printf '#!/bin/sh\nLD_PRELOAD="%s" exec "%s" "$@"\n' "$GAME_PRELOAD" "$BUILD_DIR/game/vorlakin" >"$GAME_EXE"
-    chmod +x "$GAME_EXE"
-fi
 
-frames_in() { local n; n=$(tr -dc 0-9 <"$1" 2>/dev/null); echo "${n:-0}"; }
 rss_of() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null; }
-
-# Waits, with a deadline, for the game's window; sets WINDOW.
-wait_for_soak_window() {
-    local deadline=$((SECONDS + WINDOW_SECONDS))
-    while [ $SECONDS -lt $deadline ]; do
-        WINDOW=$(xdotool search --onlyvisible --name '^Vorlakin$' 2>/dev/null | head -n 1)
-        [ -n "$WINDOW" ] && return 0
-        kill -0 "$GAME_PID" 2>/dev/null || fail "game $game ended before its window showed: $(cat "$WORK/out.txt" "$WORK/err.txt")"
-        sleep 0.2
-    done
-    fail "game $game: no window within $WINDOW_SECONDS s"
-}
 
 start_xvfb
 make_game_copy
@@ -80,24 +62,19 @@ started=$SECONDS
 total=0 game=0 ended=0 closed=0 judged=0 grew=
 while [ "$total" -lt "$TARGET_FRAMES" ]; do
     world_seed=$((SEED * 1000 + game))
-    frame_file=$WORK/frames.txt
-    : >"$frame_file"
-    export SOAK_FRAME_FILE=$frame_file SOAK_WORLD_SEED=$world_seed
+    export SOAK_WORLD_SEED=$world_seed
     start_game "$GAME_COPY"
-    wait_for_soak_window
+    wait_for_window
     close_at=$((TARGET_FRAMES - total))
-    "$TOOLS/soak_input" "$world_seed" "$frame_file" "$WINDOW" "$close_at" "$SHOT_GAP" >"$WORK/input.txt" 2>&1 &
+    "$TOOLS/soak_input" "$world_seed" "$FRAME_FILE" "$WINDOW" "$close_at" "$SHOT_GAP" >"$WORK/input.txt" 2>&1 &
     DRIVER_PID=$!
 
-    last=0 progress_at=$SECONDS rss_start= rss_start_frame=0 rss_peak=0 rss_end= rss_end_frame=0
-    while kill -0 "$GAME_PID" 2>/dev/null; do
-        frames=$(frames_in "$frame_file")
-        if [ "$frames" != "$last" ]; then
-            last=$frames
-            progress_at=$SECONDS
-        elif [ $((SECONDS - progress_at)) -gt $STALL_SECONDS ]; then
-            fail "game $game (world seed $world_seed) showed no frame for $STALL_SECONDS s, stuck at frame $frames"
-        fi
+    rss_start= rss_start_frame=0 rss_peak=0 rss_end= rss_end_frame=0
+    while ! game_ended; do
+        note_progress
+        frames=${FRAMES:-0}
+        [ $((SECONDS - FRAMES_SEEN_AT)) -lt "$E2E_STALL_LIMIT" ] ||
+            fail_with_game "game $((game + 1)) (world seed $world_seed) showed no new frame for $((SECONDS - FRAMES_SEEN_AT)) s"
         if [ "$MODE" = memory ] && [ "$frames" -ge $WARMUP_FRAMES ]; then
             rss=$(rss_of "$GAME_PID")
             if [ -n "$rss" ]; then
@@ -108,14 +85,12 @@ while [ "$total" -lt "$TARGET_FRAMES" ]; do
         fi
         sleep $SAMPLE_SECONDS
     done
-    wait "$GAME_PID"
-    STATUS=$?
-    GAME_PID=
+    wait_for_exit
     kill "$DRIVER_PID" 2>/dev/null
     wait "$DRIVER_PID"
     DRIVER_PID=
 
-    frames=$(frames_in "$frame_file")
+    frames=$(frames_shown)
     how="played to its end"
     if grep -q "window closed" "$WORK/input.txt"; then
         how="closed at frame $close_at"

@@ -3,7 +3,7 @@
  * once, a release with no press before it, Return mashed while a shot is
  * still flying), relative mouse motion (the game hides the cursor, so only
  * relative motion reaches it) and both buttons. Actions are paced by frames
- * shown, read from the preload's frame file, so that a slow frame rate gets
+ * shown, read from the harness's frame counter file, so that a slow frame rate gets
  * the same input per frame as a fast one. Once CLOSE_AT frames have been
  * shown the window is asked to close, as a window manager's close button
  * does. On SIGTERM every key and button still held is released, so that the
@@ -22,7 +22,7 @@
 #include <stdlib.h>
 #include <time.h>
 
-#include "../close_request.h"
+#include "close_request.h"
 
 enum { kLeft, kRight, kReturn, kButtonLeft, kButtonRight, kControlCount };
 

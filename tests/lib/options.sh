@@ -1,5 +1,5 @@
 # Shared by the end-to-end scripts of a start with options. Source it after
-# lib.sh.
+# game.sh.
 
 # start_game_with ARG...: start_game in a copy of the game folder, with options.
 start_game_with() {

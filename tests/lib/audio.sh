@@ -1,6 +1,6 @@
-# Audio helpers for the end-to-end scripts, on top of lib.sh: test sounds made
+# Audio helpers for the end-to-end scripts, on top of game.sh: test sounds made
 # with sox at test time, and measurements of the mixed output that SDL's disk
-# driver writes. Source after lib.sh and e2e_init.
+# driver writes. Source after game.sh and e2e_init.
 
 # SDL over SDL2 writes the disk driver's file at 44100 Hz whatever the game
 # asked for: signed 16-bit little-endian stereo, 4 bytes a frame, in real time.
