@@ -1,8 +1,18 @@
 #pragma once
 
-#include <SDL.h>
+#include "input/FrameInput.h"
 
-// Records one polled event in the World: quit, mouse read, camera target, keys.
-void handleEvent(const SDL_Event &event);
-// Handles every event waiting in SDL's queue.
+class InputSource;
+
+// Records one input in the World, in the order the events came: each mouse
+// read sets the buttons and turns the camera target by the pointer's
+// distance from the centre, then the held keys and a quit request are set.
+void applyFrameInput(const FrameInput &input);
+// Takes one drain's input from a source, every part of it, and applies it.
+// False when the source had nothing more to give.
+bool takeInput(InputSource &source);
+// The drain of the classic game: the keyboard and mouse, from the keys held now.
 void drainEvents();
+
+// Sees every input right after it is applied (a recording); null for none.
+extern void (*inputListener)(const FrameInput &input);

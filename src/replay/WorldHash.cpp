@@ -1,4 +1,4 @@
-#include "WorldHash.h"
+#include "replay/WorldHash.h"
 
 #include <cstddef>
 
@@ -69,5 +69,16 @@ uint64_t hashWorld() {
         h.add(team.explosion->x);
         h.add(team.explosion->y);
     }
+    return h.value;
+}
+
+uint64_t hashView() {
+    Hash h;
+    h.add(world.cameraAngle);
+    h.add(world.cameraSpin);
+    h.add(world.cameraTarget);
+    h.add(world.cameraZoom);
+    h.add(world.mouseX);
+    h.add(world.mouseButtons);
     return h.value;
 }
