@@ -219,7 +219,7 @@ bool ReplayReader::readRecord(ReplayRecord &record) {
 
     // A frame's checkpoint comes before its drain, the end after its last
     // drain; the parts of one drain follow each other with nothing between.
-    const int drain = 2 * record.frame + 1;
+    const int64_t drain = 2 * int64_t(record.frame) + 1;
     const bool ok = record.kind == ReplayRecordKind::Input
                         ? (continues_ ? delta == 0 : drain > position_)
                         : !continues_ && (record.kind == ReplayRecordKind::End ? drain >= position_

@@ -19,6 +19,8 @@ enum class ReplayReadState {
 // ends the reading with one line in error().
 class ReplayReader {
 public:
+    static constexpr size_t kBufferSize = 4096;  // bytes read from the file at a time
+
     ReplayReader() = default;
     ~ReplayReader();
     ReplayReader(const ReplayReader &) = delete;
@@ -53,7 +55,7 @@ private:
     const uint8_t *memory_ = nullptr;
     size_t memorySize_ = 0;
 
-    uint8_t buffer_[4096];
+    uint8_t buffer_[kBufferSize];
     size_t bufferBegin_ = 0, bufferEnd_ = 0;
     uint64_t offset_ = 0;
     uint64_t recordStart_ = 0;
@@ -63,7 +65,7 @@ private:
 
     // What the records so far allow next.
     int frame_ = 0;                  // of the last record
-    int position_ = -1;              // 2 x frame, + 1 for a drain or the end: records only move forward
+    int64_t position_ = -1;          // 2 x frame, + 1 for a drain or the end: records only move forward
     bool continues_ = false;         // the last input record had more to come
     bool ended_ = false;             // the end record was read
 

@@ -30,8 +30,8 @@ bool takeInput(InputSource &source) {
     FrameInput input;
     do {
         if (!source.next(input)) return false;
-        applyFrameInput(input);
         if (inputListener) inputListener(input);
+        applyFrameInput(input);
     } while (input.more);
     return true;
 }

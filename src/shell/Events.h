@@ -14,5 +14,6 @@ bool takeInput(InputSource &source);
 // The drain of the classic game: the keyboard and mouse, from the keys held now.
 void drainEvents();
 
-// Sees every input right after it is applied (a recording); null for none.
+// Sees every input just before it is applied, the World still as the frame
+// left it (a recording); null for none.
 extern void (*inputListener)(const FrameInput &input);
