@@ -25,7 +25,7 @@ PACKAGES := g++ clang cmake make pkg-config \
 # Read when a build folder is first configured; a folder keeps its compiler.
 COMPILERS = CC=$(CC) CXX=$(CXX)
 
-.PHONY: deps build play test sanitize soak bench bench-startup bench-frame package fuzz clean
+.PHONY: deps build play test sanitize soak bench bench-startup bench-frame package fuzz fuzz-replay clean
 
 deps:
 	@missing=$$(dpkg-query -W -f='$${Package} $${db:Status-Abbrev}\n' $(PACKAGES) 2>/dev/null | awk '$$2 != "ii" {print $$1}'; \
@@ -99,6 +99,24 @@ fuzz: deps
 	  $(FUZZ_SOURCES) -o $(BUILD)-fuzz/fuzz_triangulation
 	$(BUILD)-fuzz/fuzz_triangulation -max_total_time=$(FUZZ_TIME) -timeout=60 -rss_limit_mb=4096 \
 	  -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus tests/world/corpus/triangulation
+
+# The replay reader under libFuzzer, from the kept corpus: `make fuzz-replay
+# FUZZ_TIME=1800`. New finds go to $(BUILD)-fuzz/replay-corpus and a crash is
+# kept there too; `make fuzz-replay FUZZ_MERGE=1` afterwards folds the finds
+# into the kept corpus, keeping only inputs that reach something new.
+REPLAY_FUZZ_SOURCES := tests/replay/fuzz/ReplayReaderFuzz.cpp src/replay/ReplayReader.cpp \
+	src/replay/ReplayWriter.cpp src/input/FrameInput.cpp
+REPLAY_CORPUS := tests/replay/corpus
+fuzz-replay: deps
+	mkdir -p $(BUILD)-fuzz/replay-corpus
+	clang++ -std=c++17 -O2 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+	  -Isrc $(REPLAY_FUZZ_SOURCES) -o $(BUILD)-fuzz/fuzz_replay
+ifeq ($(FUZZ_MERGE),1)
+	$(BUILD)-fuzz/fuzz_replay -merge=1 $(REPLAY_CORPUS) $(BUILD)-fuzz/replay-corpus
+else
+	$(BUILD)-fuzz/fuzz_replay -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=1024 -max_len=10000 \
+	  -artifact_prefix=$(BUILD)-fuzz/replay- $(BUILD)-fuzz/replay-corpus $(REPLAY_CORPUS)
+endif
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
