@@ -107,6 +107,7 @@ TEST_P(BadReplayTest, SaysWhatIsWrongInOneLine) {
     EXPECT_NE(err.find(GetParam().says), std::string::npos) << err;
     EXPECT_EQ(err.find(path + ": "), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_LE(std::count(out.begin(), out.end(), '\n'), 1) << out;  // the result line, when it played
     // Whatever the file, the next game starts as the classic one.
     EXPECT_EQ(framePacing.show, kClassicPacing.show);
     EXPECT_EQ(framePacing.rest, kClassicPacing.rest);

@@ -24,7 +24,8 @@ TEST_P(KeptGameTest, Verifies) {
     ::testing::internal::CaptureStderr();
     const int status = verifyReplay(keptPath(GetParam()).c_str());
     const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, 0) << ::testing::internal::GetCapturedStderr();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << err;
     EXPECT_EQ(out.compare(0, 7, "frames "), 0) << out;
     world = World();
     fake::reset();
