@@ -22,7 +22,8 @@ bool ReplayReader::openFile(const char *path) {
     file_ = std::fopen(path, "rb");
     if (!file_) return fail(ReplayReadState::Corrupt, "cannot open it: %s", std::strerror(errno));
     struct stat info;
-    if (fstat(fileno(file_), &info) != 0) return fail(ReplayReadState::Corrupt, "cannot read it: %s", std::strerror(errno));
+    if (fstat(fileno(file_), &info) != 0)
+        return fail(ReplayReadState::Corrupt, "cannot read it: %s", std::strerror(errno));
     if (S_ISDIR(info.st_mode)) return fail(ReplayReadState::Corrupt, "a folder, not a replay");
     return true;
 }
@@ -33,7 +34,8 @@ void ReplayReader::openMemory(const uint8_t *data, size_t size) {
 }
 
 bool ReplayReader::fail(ReplayReadState state, const char *format, ...) {
-    if (state_ == ReplayReadState::Corrupt || state_ == ReplayReadState::CutShort) return false;  // the first word stays
+    // The first thing found wrong is the one told.
+    if (state_ == ReplayReadState::Corrupt || state_ == ReplayReadState::CutShort) return false;
     state_ = state;
     va_list args;
     va_start(args, format);
@@ -157,7 +159,8 @@ bool ReplayReader::readInput(FrameInput &input) {
     uint64_t runs;
     if (!varint(runs, "a count of mouse reads")) return false;
     if (runs > uint64_t(kMaxMouseRuns))
-        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: %llu runs of mouse reads in one input (at most %d)",
+        return fail(ReplayReadState::Corrupt,
+                    "corrupt at byte %llu: %llu runs of mouse reads in one input (at most %d)",
                     (unsigned long long)offset_, (unsigned long long)runs, kMaxMouseRuns);
     // The game starts a part only when the last one is full.
     if (input.more && runs != uint64_t(kMaxMouseRuns))
@@ -206,8 +209,8 @@ bool ReplayReader::readRecord(ReplayRecord &record) {
         return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: data after the end of the game",
                     (unsigned long long)recordStart_);
     if (tag != kInputRecord && tag != kCheckpointRecord && tag != kEndRecord)
-        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: unknown record %d", (unsigned long long)recordStart_,
-                    tag);
+        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: unknown record %d",
+                    (unsigned long long)recordStart_, tag);
     record.kind = ReplayRecordKind(tag);
 
     uint64_t delta;

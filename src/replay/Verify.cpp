@@ -26,7 +26,8 @@ struct Verdict {
         if (status != kReplayMatches) return;
         status = kReplayDiffers;
         if (std::strcmp(header.gameVersion, kGameVersion) != 0)
-            std::fprintf(stderr, "%s: frame %d: %s; this replay was made by version %s and no longer plays the same game\n",
+            std::fprintf(stderr,
+                         "%s: frame %d: %s; this replay was made by version %s and no longer plays the same game\n",
                          path, frame, what, header.gameVersion);
         else
             std::fprintf(stderr, "%s: frame %d: %s\n", path, frame, what);

@@ -159,7 +159,9 @@ const BadCase kBadCases[] = {
     {"VarintLongerThanNeeded", [] { return fileOf("overlong", headerBytes() + Bytes{1, 0x80, 0x00}); }, 2,
      "a frame number is written longer than it needs"},
     {"VarintBeyond64Bits",
-     [] { return fileOf("huge", headerBytes() + Bytes{1, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f}); },
+     [] {
+         return fileOf("huge", headerBytes() + Bytes{1, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f});
+     },
      2, "a frame number is too large for any replay"},
     {"FrameBeyondTheLimit", [] { return fileOf("far", headerBytes() + Bytes{1, 0xff, 0xff, 0xff, 0xff, 0x0f}); }, 2,
      "a frame beyond 2147483646"},
