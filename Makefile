@@ -54,7 +54,7 @@ BUILD_OPTIONS += -DVORLAKIN_TESTS=exactness
 endif
 WERROR ?= OFF
 
-.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame package fuzz clean
+.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame package fuzz fuzz-replay clean
 
 deps:
 	$(call install_missing,$(TEST_PACKAGES))
@@ -139,6 +139,22 @@ fuzz: deps
 	mkdir -p $(BUILD)-fuzz/corpus
 	$(BUILD)-fuzz/fuzz_triangulation -max_total_time=$(FUZZ_TIME) -timeout=60 -rss_limit_mb=4096 \
 	  -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus tests/world/triangulation/corpus
+
+# The replay reader under libFuzzer, from the kept corpus: `make fuzz-replay
+# FUZZ_TIME=1800`. New finds go to $(BUILD)-fuzz/replay-corpus and a crash is
+# kept there too; `make fuzz-replay FUZZ_MERGE=1` afterwards folds the finds
+# into the kept corpus, keeping only inputs that reach something new.
+REPLAY_CORPUS := tests/replay/corpus
+fuzz-replay: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAKIN_FUZZ=ON
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_replay
+	mkdir -p $(BUILD)-fuzz/replay-corpus
+ifeq ($(FUZZ_MERGE),1)
+	$(BUILD)-fuzz/fuzz_replay -merge=1 $(REPLAY_CORPUS) $(BUILD)-fuzz/replay-corpus
+else
+	$(BUILD)-fuzz/fuzz_replay -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=1024 -max_len=10000 \
+	  -artifact_prefix=$(BUILD)-fuzz/replay- $(BUILD)-fuzz/replay-corpus $(REPLAY_CORPUS)
+endif
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz build-package

@@ -1,41 +1,47 @@
 #include "shell/Events.h"
 
+#include "input/KeyboardMouseSource.h"
 #include "shell/ExtraEvents.h"
+#include "shell/Pause.h"
 #include "shell/PointerCentre.h"
 #include "shell/World.h"
 
-namespace {
+void (*inputListener)(const FrameInput &input) = nullptr;
 
-void setKey(SDLKey key, int held) {
-    switch (key) {
-        case SDLK_LEFT: world.leftHeld = held; break;
-        case SDLK_RIGHT: world.rightHeld = held; break;
-        case SDLK_RETURN: world.fireHeld = held; break;
-        default: break;
+void applyFrameInput(const FrameInput &input) {
+    if (input.quit) world.quitRequested = 1;
+
+    // Every read turns the camera; the pointer's distance from the centre
+    // counts for more when the view is farther out.
+    for (int i = 0; i < input.runCount; ++i) {
+        const MouseReads &reads = input.runs[i];
+        for (int n = 0; n < reads.count; ++n) {
+            world.mouseButtons = reads.buttons;
+            world.mouseX = pointerCentre.x + reads.dx;
+            world.cameraTarget = world.cameraTarget +
+                                 double(world.mouseX - pointerCentre.x) * (double(world.cameraZoom) + 4) * 0.03f;
+        }
     }
+    if (input.runCount > 0) world.mouseY = input.lastReadY;
+
+    world.leftHeld = input.left;
+    world.rightHeld = input.right;
+    world.fireHeld = input.fire;
 }
 
-}  // namespace
-
-void handleEvent(const SDL_Event &event) {
-    if (event.type == SDL_QUIT) world.quitRequested = 1;
-
-    // Every event reads the mouse; the pointer's distance from the centre
-    // turns the camera, faster when the view is farther out.
-    world.mouseButtons = SDL_GetMouseState(&world.mouseX, &world.mouseY);
-    world.cameraTarget = world.cameraTarget +
-                         double(world.mouseX - pointerCentre.x) * (double(world.cameraZoom) + 4) * 0.03f;
-
-    if (event.type == SDL_KEYDOWN) {
-        if (event.key.keysym.sym == SDLK_ESCAPE) world.quitRequested = 1;
-        setKey(event.key.keysym.sym, 1);
-    } else if (event.type == SDL_KEYUP) {
-        setKey(event.key.keysym.sym, 0);
-    }
+bool takeInput(InputSource &source) {
+    FrameInput input;
+    do {
+        if (!source.next(input)) return false;
+        if (inputListener) inputListener(input);
+        applyFrameInput(input);
+    } while (input.more);
+    return true;
 }
 
 void drainEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        if (!takeExtraEvent(event)) handleEvent(event);
+    bool left = world.leftHeld, right = world.rightHeld, fire = world.fireHeld;
+    takeKeysHeldAfterPause(left, right, fire);  // what changed while paused came as no events
+    KeyboardMouseSource keyboard(left, right, fire, takeExtraEvent);
+    takeInput(keyboard);
 }

@@ -1,9 +1,21 @@
 #pragma once
 
-#include <SDL.h>
+#include "input/FrameInput.h"
 
-// Records one polled event in the World: quit, mouse read, camera target, keys.
-void handleEvent(const SDL_Event &event);
-// Handles every event waiting in SDL's queue: each goes to handleEvent,
-// unless it is one of the extra keys of a start with options (ExtraEvents.h).
+class InputSource;
+
+// Records one input in the World, in the order the events came: each mouse
+// read sets the buttons and turns the camera target by the pointer's
+// distance from the centre, then the held keys and a quit request are set.
+void applyFrameInput(const FrameInput &input);
+// Takes one drain's input from a source, every part of it, and applies it.
+// False when the source had nothing more to give.
+bool takeInput(InputSource &source);
+// The drain of a played game: the keyboard and mouse, from the keys held now.
+// The extra keys of a start with options (ExtraEvents.h) are taken first and
+// are no input of the game's.
 void drainEvents();
+
+// Sees every input just before it is applied, the World still as the frame
+// left it (a recording); null for none.
+extern void (*inputListener)(const FrameInput &input);

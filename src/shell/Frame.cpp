@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "combat/Team.h"
-#include "shell/PointerCentre.h"
+#include "shell/FramePacing.h"
 #include "shell/World.h"
 #include "world/Clouds.h"
 #include "world/OceanRim.h"
@@ -24,7 +24,6 @@ constexpr float kSpinDamping = 0.8f;
 constexpr float kSpinToAngle = 0.4f;
 constexpr float kZoomStep = 0.05f;        // radians per frame a button is held
 constexpr float kMaxZoom = 1.5707964f;    // pi/2 as a float
-constexpr Uint32 kFrameSleepMs = 8;
 
 // Places the scene plane in front of the eye, the planet centre one unit
 // below the line of sight, rolled so that planet angle cameraAngle is on top.
@@ -76,12 +75,12 @@ void runFrame() {
     glTranslatef(0, 0, -0.5f);  // the overlay plane
     if (world.shotPower != 0) drawPowerBar(float(double(world.shotPower) * 10));
 
-    SDL_GL_SwapBuffers();
+    framePacing.show();
 
     applyControls();
     moveCamera();
-    SDL_WarpMouse(pointerCentre.x, pointerCentre.y);
-    SDL_Delay(kFrameSleepMs);
+    framePacing.recentre();
+    framePacing.rest();
 }
 
 void drawPowerBar(float level) {

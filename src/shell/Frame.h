@@ -1,7 +1,7 @@
 #pragma once
 
 // One frame: draw the scene and the power bar, show it, then apply the held
-// keys, move the camera, recentre the pointer and sleep.
+// keys and move the camera; framePacing ends it (recentre the pointer, sleep).
 void runFrame();
 // The charge bar for level = shotPower x 10; hidden while a shot is in flight.
 void drawPowerBar(float level);

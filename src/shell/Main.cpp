@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <ctime>
 
 #include "options/Options.h"
 #include "options/StartRequest.h"
+#include "replay/Playback.h"
+#include "replay/Recording.h"
+#include "replay/Verify.h"
 #include "shell/ConsoleWait.h"
 #include "shell/Display.h"
 #include "shell/Events.h"
@@ -19,32 +21,27 @@
 #include "sound/Music.h"
 
 namespace {
-
-// ---- Recorded games: where recording, replaying and verifying plug in. ----
-bool asksForRecordedGame(const Options &options) {
-    return !options.recordPath.empty() || !options.replayPath.empty() || !options.verifyPath.empty();
+constexpr int kRecordingFailed = 1;  // the game started, but its record could not be written
 }
-
-int playRecordedGame(const Options &) {
-    std::fprintf(stderr, "vorlakin: recorded games are not built yet\n");
-    return kRefusedStatus;
-}
-// ---- end of recorded games ----
-
-}  // namespace
 
 int main(int argc, char **argv) {
     // Help, the version, or a refusal of bad options: answered, nothing played.
     const StartRequest request = readStartRequest(argc, argv);
     if (request.kind != StartRequest::kPlay) return answerWithoutPlaying(request);
     playerOptions = request.options;
-    if (asksForRecordedGame(playerOptions)) return playRecordedGame(playerOptions);
+
+    // A recorded game checked with no window and no sound; one to watch is
+    // read before any window opens, so that a file that is no replay opens none.
+    if (!playerOptions.verifyPath.empty()) return verifyReplay(playerOptions.verifyPath.c_str());
+    const bool watching = !playerOptions.replayPath.empty();
+    if (watching && !openReplay(playerOptions.replayPath.c_str())) return kReplayUnreadable;
 
     if (!initPlatform(playerOptions)) {
         SDL_Quit();
         waitForConsoleKey();
         return -1;
     }
+    if (watching) return playReplay(playerOptions.replaySpeed);
 
     // The world depends only on its number, the time unless one was asked
     // for: every generator draws from this one sequence, in turn: crust,
@@ -53,6 +50,12 @@ int main(int argc, char **argv) {
     seedRandom(gameRandom, worldNumber);
     if (!playerOptions.classic) showWorldNumber(worldNumber);
     generateWorld();
+    // Opened only now that the game has started: a start that fails leaves
+    // an existing file as it was.
+    if (!playerOptions.recordPath.empty() && !openRecording(playerOptions.recordPath.c_str(), worldNumber)) {
+        shutdownGame();
+        return kRecordingFailed;
+    }
 
     while (!world.quitRequested) {
         runFrame();
@@ -61,6 +64,7 @@ int main(int argc, char **argv) {
         waitWhilePaused();
     }
 
+    closeRecording();
     shutdownGame();
     return 0;
 }

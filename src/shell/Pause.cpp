@@ -70,14 +70,8 @@ void showKeptPicture() {
     SDL_GL_SwapBuffers();
 }
 
-// What the keyboard and mouse hold now, whatever happened while paused.
-void takeHeldKeys() {
-    const Uint8 *keys = SDL_GetKeyState(nullptr);
-    world.leftHeld = keys[SDLK_LEFT] ? 1 : 0;
-    world.rightHeld = keys[SDLK_RIGHT] ? 1 : 0;
-    world.fireHeld = keys[SDLK_RETURN] ? 1 : 0;
-    world.mouseButtons = SDL_GetMouseState(nullptr, nullptr);
-}
+// Set on resuming: the next drain starts from the keys held then.
+bool heldKeysChangedWhilePaused = false;
 
 void resumeGame() {
     gamePaused = false;
@@ -85,7 +79,7 @@ void resumeGame() {
     SDL_ShowCursor(SDL_DISABLE);
     // Back at the centre, so the first event after reads no turn of the camera.
     SDL_WarpMouse(pointerCentre.x, pointerCentre.y);
-    takeHeldKeys();
+    heldKeysChangedWhilePaused = true;
     if (playerOptions.sound) {
         Mix_Resume(kAllChannels);
         Mix_ResumeMusic();
@@ -119,6 +113,16 @@ void pauseGame() {
     }
     keepPicture();
     SDL_ShowCursor(SDL_ENABLE);
+}
+
+bool takeKeysHeldAfterPause(bool &left, bool &right, bool &fire) {
+    if (!heldKeysChangedWhilePaused) return false;
+    heldKeysChangedWhilePaused = false;
+    const Uint8 *keys = SDL_GetKeyState(nullptr);
+    left = keys[SDLK_LEFT] != 0;
+    right = keys[SDLK_RIGHT] != 0;
+    fire = keys[SDLK_RETURN] != 0;
+    return true;
 }
 
 void waitWhilePaused() {

@@ -98,17 +98,26 @@ TEST_F(PauseTest, NothingMovesWhilePausedAndTheHeldKeysAreTheRealOnesAfter) {
     EXPECT_EQ(world.cameraTarget, 7.5f);
     EXPECT_EQ(world.cameraAngle, 3);
     EXPECT_EQ(world.shotPower, 0.05f);
-    EXPECT_EQ(world.leftHeld, 0);
-    EXPECT_EQ(world.rightHeld, 1);
-    EXPECT_EQ(world.fireHeld, 1);
-    EXPECT_EQ(world.mouseButtons, SDL_BUTTON_RMASK);
+    EXPECT_EQ(world.leftHeld, 1);  // until the next drain, like any key change
     // The pointer hidden again and back at the window's middle; the sound on again.
-    const std::vector<std::string> resume = {"SDL_ShowCursor(0)", "SDL_WarpMouse(400, 300)", "SDL_GetKeyState()",
-                                             "SDL_GetMouseState()", "Mix_Resume(-1)", "Mix_ResumeMusic()"};
+    const std::vector<std::string> resume = {"SDL_ShowCursor(0)", "SDL_WarpMouse(400, 300)", "Mix_Resume(-1)",
+                                             "Mix_ResumeMusic()"};
     std::vector<std::string> afterPolls;
     for (const auto &call : fake::calls())
         if (call.name != "SDL_PollEvent") afterPolls.push_back(fake::describe(call));
     EXPECT_EQ(afterPolls, resume);
+
+    // The drain after the resume starts from the keys held now; the warp's
+    // motion reads the buttons from the centre, turning nothing.
+    fake::config().mouseX = 400;
+    fake::config().mouseY = 300;
+    fake::pushEvent(ofType(SDL_MOUSEMOTION));
+    drainEvents();
+    EXPECT_EQ(world.leftHeld, 0);
+    EXPECT_EQ(world.rightHeld, 1);
+    EXPECT_EQ(world.fireHeld, 1);
+    EXPECT_EQ(world.mouseButtons, SDL_BUTTON_RMASK);
+    EXPECT_EQ(world.cameraTarget, 7.5f);
 }
 
 TEST_F(PauseTest, EscapeOrClosingTheWindowQuitsWhilePaused) {

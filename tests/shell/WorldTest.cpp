@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakePlatform.h"
-#include "WorldHash.h"
+#include "replay/WorldHash.h"
 #include "combat/Team.h"
 #include "shell/Frame.h"
 #include "shell/Random.h"

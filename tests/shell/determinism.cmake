@@ -7,7 +7,7 @@ add_library(golden_tests OBJECT
   ${CMAKE_SOURCE_DIR}/tests/combat/replay/HeadlessReplayTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/combat/replay/Replay.cpp)
 target_include_directories(golden_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/combat/replay)
-target_link_libraries(golden_tests PRIVATE world_hash fake_platform GTest::gtest)
+target_link_libraries(golden_tests PRIVATE fake_platform GTest::gtest)
 
 # add_golden_variant(NAME [CPU_FLAGS flag...] OPTIONS option...)
 # Builds vorlakin_core_NAME with the options and runs the golden tests on it as
@@ -22,7 +22,7 @@ function(add_golden_variant name)
   target_compile_options(vorlakin_core_${name} PRIVATE ${ARG_OPTIONS})
 
   add_executable(test_golden_${name} $<TARGET_OBJECTS:golden_tests>)
-  target_link_libraries(test_golden_${name} PRIVATE world_hash vorlakin_core_${name} fake_platform GTest::gtest_main)
+  target_link_libraries(test_golden_${name} PRIVATE vorlakin_core_${name} fake_platform GTest::gtest_main)
   if(ARG_CPU_FLAGS)
     string(JOIN " " cpu_flags ${ARG_CPU_FLAGS})
     add_test(NAME ${name}.golden

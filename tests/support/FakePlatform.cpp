@@ -18,7 +18,13 @@ namespace {
 
 std::vector<Call> log;
 Config settings;
-std::deque<SDL_Event> events;
+struct QueuedEvent {
+    SDL_Event event;
+    bool movesPointer;
+    int x, y;
+    Uint8 buttons;
+};
+std::deque<QueuedEvent> events;
 void (*musicHook)() = nullptr;
 
 // Handles are addresses of these records, so a test can name what was loaded.
@@ -120,7 +126,11 @@ std::vector<std::string> describeAll(const std::vector<Call> &list) {
     return out;
 }
 
-void pushEvent(const SDL_Event &event) { events.push_back(event); }
+void pushEvent(const SDL_Event &event) { events.push_back(QueuedEvent{event, false, 0, 0, 0}); }
+
+void pushEventWithPointer(const SDL_Event &event, int x, int y, Uint8 buttons) {
+    events.push_back(QueuedEvent{event, true, x, y, buttons});
+}
 
 void pushKey(Uint8 type, SDLKey key) {
     SDL_Event e = {};
@@ -128,7 +138,7 @@ void pushKey(Uint8 type, SDLKey key) {
     e.key.type = type;
     e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = key;
-    events.push_back(e);
+    pushEvent(e);
 }
 
 size_t pendingEvents() { return events.size(); }
@@ -216,7 +226,13 @@ int SDL_ShowCursor(int toggle) {
 int SDL_PollEvent(SDL_Event *event) {
     record("SDL_PollEvent");
     if (fake::events.empty()) return 0;
-    if (event) *event = fake::events.front();
+    const fake::QueuedEvent &queued = fake::events.front();
+    if (event) *event = queued.event;
+    if (queued.movesPointer) {
+        fake::settings.mouseX = queued.x;
+        fake::settings.mouseY = queued.y;
+        fake::settings.mouseButtons = queued.buttons;
+    }
     fake::events.pop_front();
     return 1;
 }

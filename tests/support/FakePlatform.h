@@ -53,6 +53,10 @@ std::string describe(const Call &call);
 std::vector<std::string> describeAll(const std::vector<Call> &calls);
 
 void pushEvent(const SDL_Event &event);  // queued for SDL_PollEvent
+// Queued with the pointer state SDL reports from the moment it is polled on
+// (config().mouseX, mouseY and mouseButtons change then), as a real queue
+// carries the pointer's movements along with the events.
+void pushEventWithPointer(const SDL_Event &event, int x, int y, Uint8 buttons);
 void pushKey(Uint8 type, SDLKey key);     // SDL_KEYDOWN or SDL_KEYUP
 size_t pendingEvents();
 

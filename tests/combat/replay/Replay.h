@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "WorldHash.h"
+#include "replay/WorldHash.h"
 
 // One key change, pushed into SDL's queue after runFrame of frame `frame`.
 struct ScriptEvent {

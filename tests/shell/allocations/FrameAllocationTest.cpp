@@ -1,7 +1,8 @@
 // Steady play allocates nothing per frame: over a whole replayed game on the
 // recording stand-in (flights, tree hits, rock strikes, a splash, clouds and
 // waves moving all along) the only heap allocations are the Shell each shot
-// creates and the Explosion each strike creates.
+// creates and the Explosion each strike creates; recording the game to a
+// file adds none.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -16,6 +18,7 @@
 #include "Replay.h"
 #include "ReplayScript.h"
 #include "combat/Team.h"
+#include "replay/Recording.h"
 #include "shell/Events.h"
 #include "shell/Frame.h"
 #include "shell/Random.h"
@@ -62,7 +65,8 @@ struct FrameCount {
     std::vector<std::size_t> others;
 };
 
-class FrameAllocations : public ::testing::Test {
+// Played as it is, or recorded (the parameter).
+class FrameAllocations : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         fake::reset();
@@ -70,16 +74,26 @@ protected:
         loadSoundBank();  // so that a played chunk reads as its file name
         seedRandom(gameRandom, kReplaySeed);
         generateWorld();
+        if (GetParam()) {
+            ASSERT_TRUE(openRecording(recordingPath.c_str(), kReplaySeed));
+            ASSERT_NE(inputListener, nullptr);
+        }
         fake::clearCalls();
     }
     void TearDown() override {
+        if (GetParam()) {
+            closeRecording();
+            std::remove(recordingPath.c_str());
+        }
         freeWorld();
         world = World();
         fake::reset();
     }
+    const std::string recordingPath =
+        ::testing::TempDir() + "vorlakin_allocations_" + std::to_string(getpid()) + ".vkr";
 };
 
-TEST_F(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
+TEST_P(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
     constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
     GameWatcher watcher;
     std::vector<FrameCount> wrong;
@@ -151,5 +165,10 @@ TEST_F(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << frame << " frames allocated more than a shot needs:\n"
                                << report;
 }
+
+INSTANTIATE_TEST_SUITE_P(Play, FrameAllocations, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Recorded" : "Unrecorded");
+                         });
 
 }  // namespace

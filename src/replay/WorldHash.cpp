@@ -1,8 +1,10 @@
-#include "WorldHash.h"
+#include "replay/WorldHash.h"
 
 #include <cstddef>
 
 #include "combat/Team.h"
+#include "input/FrameInput.h"
+#include "shell/PointerCentre.h"
 #include "shell/Random.h"
 #include "shell/World.h"
 #include "world/Clouds.h"
@@ -69,5 +71,18 @@ uint64_t hashWorld() {
         h.add(team.explosion->x);
         h.add(team.explosion->y);
     }
+    return h.value;
+}
+
+uint64_t hashView() {
+    Hash h;
+    h.add(world.cameraAngle);
+    h.add(world.cameraSpin);
+    h.add(world.cameraTarget);
+    h.add(world.cameraZoom);
+    // The pointer's distance from the centre, as a position in the classic
+    // window: a replay checks the same in a window of any size.
+    h.add(world.mouseX - pointerCentre.x + kPointerCentre);
+    h.add(world.mouseButtons);
     return h.value;
 }

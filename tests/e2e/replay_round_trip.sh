@@ -1,0 +1,44 @@
+# A game played with the keys and the mouse and recorded, then verified
+# with no window and watched again: both end on the world the played game
+# reported when it was quit.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib_options.sh"
+e2e_init "$@"
+start_xvfb
+start_game_with --record "$WORK/game.vkr"
+wait_for_game_window
+wait_for_frames
+
+# The camera turned and zoomed, the barrel turned, a shot charged and fired.
+xdotool mousemove_relative -- 40 0
+xdotool keydown Right
+wait_for_frames
+xdotool keyup Right
+xdotool click 3 mousemove_relative -- -25 3
+xdotool keydown Return
+await "the power bar" power_bar_shown
+xdotool keyup Return
+await "the shot (the bar gone)" power_bar_gone
+# Return held while the shell flies charges unseen; the bar shows once the turn has passed.
+xdotool keydown Return
+await "the next turn's power bar" power_bar_shown
+xdotool keyup Return
+await "the second shot" power_bar_gone
+xdotool mousemove_relative -- -30 0 click 1 key Escape
+wait_for_exit
+[ "$STATUS" = 0 ] || fail "the recorded game ended with status $STATUS: $(cat "$WORK/err.txt")"
+played=$(cat "$WORK/out.txt")
+[[ "$played" =~ ^frames\ [0-9]+\ hash\ [0-9a-f]{16}$ ]] || fail "the recorded game reported \"$played\""
+echo "played: $played, $(stat -c %s "$WORK/game.vkr") bytes recorded"
+
+verified=$(DISPLAY= "$GAME_EXE" --verify "$WORK/game.vkr" 2>"$WORK/verify.err")
+status=$?
+[ "$status" = 0 ] || fail "verify ended with status $status: $(cat "$WORK/verify.err")"
+[ "$verified" = "$played" ] || fail "verify reported \"$verified\", the game \"$played\""
+
+start_game_with --replay "$WORK/game.vkr"
+wait_for_game_window
+wait_for_exit_while_drawing
+[ "$STATUS" = 0 ] || fail "the replay ended with status $STATUS: $(cat "$WORK/err.txt")"
+[ "$(cat "$WORK/out.txt")" = "$played" ] || fail "the replay reported \"$(cat "$WORK/out.txt")\", the game \"$played\""
+echo "ok"

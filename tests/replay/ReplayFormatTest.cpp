@@ -1,0 +1,165 @@
+// The writer and the reader agree: what one writes the other reads back
+// field for field, across buffer boundaries and drains in parts, and a file
+// cut anywhere gives every whole record before the cut and then says so.
+
+#include <random>
+
+#include "ReplayFiles.h"
+#include "replay/ReplayReader.h"
+#include "replay/ReplayWriter.h"
+
+namespace {
+
+// A random input the game could give: runs as the sources make them (no
+// two equal in a row unless the first is full), a full list when more follows.
+FrameInput randomInput(std::mt19937 &random, bool more) {
+    FrameInput input;
+    clearFrameInput(input);
+    const int flags = int(random() % 16);
+    input.left = flags & 1;
+    input.right = flags & 2;
+    input.fire = flags & 4;
+    input.quit = (random() % 50) == 0;
+    input.more = more;
+    const int runs = more ? kMaxMouseRuns : int(random() % (kMaxMouseRuns + 1));
+    // Distances mostly small, sometimes anywhere a reader accepts.
+    std::uniform_int_distribution<int32_t> anywhere(INT32_MIN, INT32_MAX - kPointerCentre);
+    while (input.runCount < runs) {
+        const int32_t dx = random() % 8 == 0 ? anywhere(random) : int32_t(random() % 41) - 20;
+        const uint8_t buttons = uint8_t(random() % 4 == 0 ? random() : 0);
+        const uint16_t count = uint16_t(random() % 16 == 0 ? kMaxEqualReads : 1 + random() % 5);
+        const MouseReads *last = input.runCount ? &input.runs[input.runCount - 1] : nullptr;
+        if (last && last->dx == dx && last->buttons == buttons && last->count < kMaxEqualReads) continue;
+        input.runs[input.runCount++] = MouseReads{dx, buttons, count};
+    }
+    return input;
+}
+
+// Records in an order the game writes them: per frame a checkpoint or not,
+// then an input or a drain in parts or nothing, and the end.
+std::vector<ReplayRecord> randomGame(std::mt19937 &random, int frames) {
+    std::vector<ReplayRecord> records;
+    ReplayRecord r{};
+    int frame = 0;
+    for (int i = 0; i < frames; ++i) {
+        frame += int(random() % 3 == 0 ? random() % 100000 : random() % 3);
+        if (random() % 5 == 0) {
+            r.kind = ReplayRecordKind::Checkpoint;
+            r.frame = frame;
+            r.worldHash = (uint64_t(random()) << 32) | random();
+            r.viewHash = (uint64_t(random()) << 32) | random();
+            records.push_back(r);
+        }
+        const int parts = random() % 10 == 0 ? 2 + int(random() % 2) : int(random() % 2);
+        for (int p = 0; p < parts; ++p) {
+            r.kind = ReplayRecordKind::Input;
+            r.frame = frame;
+            r.input = randomInput(random, p + 1 < parts);
+            records.push_back(r);
+        }
+        ++frame;
+    }
+    r.kind = ReplayRecordKind::End;
+    r.frame = frame;
+    r.worldHash = 0x0123456789abcdefull;
+    r.viewHash = ~0ull;
+    records.push_back(r);
+    return records;
+}
+
+ReplayHeader header(uint64_t seed) {
+    ReplayHeader h{};
+    h.formatVersion = kReplayFormatVersion;
+    std::snprintf(h.gameVersion, sizeof h.gameVersion, "%s", "9.8.7-test");
+    h.seed = seed;
+    return h;
+}
+
+void expectSameRecord(const ReplayRecord &a, const ReplayRecord &b, size_t index) {
+    SCOPED_TRACE("record " + std::to_string(index));
+    ASSERT_EQ(int(a.kind), int(b.kind));
+    EXPECT_EQ(a.frame, b.frame);
+    if (a.kind == ReplayRecordKind::Input) {
+        EXPECT_TRUE(sameFrameInput(a.input, b.input));
+    } else {
+        EXPECT_EQ(a.worldHash, b.worldHash);
+        EXPECT_EQ(a.viewHash, b.viewHash);
+    }
+}
+
+std::string writeGame(const std::string &name, const ReplayHeader &h, const std::vector<ReplayRecord> &records) {
+    const std::string path = scratchPath(name);
+    ReplayWriter writer;
+    EXPECT_TRUE(writer.open(path.c_str(), h));
+    for (const ReplayRecord &r : records) EXPECT_TRUE(writer.write(r));
+    writer.close();
+    return path;
+}
+
+TEST(ReplayFormatTest, WhatTheWriterWritesTheReaderReadsBack) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        const std::vector<ReplayRecord> records = randomGame(random, 400);
+        const ReplayHeader written = header(0xfedcba9876543210ull + seed);
+        const std::string path = writeGame("round_trip", written, records);
+        ASSERT_GT(readBytes(path).size(), 3 * ReplayReader::kBufferSize);
+
+        ReplayReader reader;
+        ASSERT_TRUE(reader.openFile(path.c_str()));
+        ReplayHeader read;
+        ASSERT_TRUE(reader.readHeader(read)) << reader.error();
+        EXPECT_EQ(read.formatVersion, kReplayFormatVersion);
+        EXPECT_STREQ(read.gameVersion, written.gameVersion);
+        EXPECT_EQ(read.seed, written.seed);
+        ReplayRecord r;
+        for (size_t i = 0; i < records.size(); ++i) {
+            ASSERT_TRUE(reader.next(r)) << "record " << i << ": " << reader.error();
+            expectSameRecord(r, records[i], i);
+        }
+        EXPECT_FALSE(reader.next(r));
+        EXPECT_EQ(reader.state(), ReplayReadState::Finished) << reader.error();
+        std::remove(path.c_str());
+    }
+}
+
+TEST(ReplayFormatTest, AFileCutAnywhereGivesItsWholeRecordsThenSaysItWasCut) {
+    std::mt19937 random(7);
+    const std::vector<ReplayRecord> records = randomGame(random, 12);
+    const std::string path = writeGame("whole", header(5), records);
+    const Bytes whole = readBytes(path);
+    std::remove(path.c_str());
+
+    // Where each record ends, read whole.
+    std::vector<uint64_t> ends;
+    {
+        ReplayReader reader;
+        reader.openMemory(whole.data(), whole.size());
+        ReplayHeader h;
+        ASSERT_TRUE(reader.readHeader(h));
+        ends.push_back(reader.offset());
+        ReplayRecord r;
+        while (reader.next(r)) ends.push_back(reader.offset());
+        ASSERT_EQ(ends.size(), records.size() + 1);
+    }
+
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut));
+        ReplayReader reader;
+        reader.openMemory(whole.data(), cut);
+        ReplayHeader h;
+        size_t read = 0;
+        if (reader.readHeader(h)) {
+            ReplayRecord r;
+            for (; reader.next(r); ++read) expectSameRecord(r, records[read], read);
+        }
+        // Only an empty file is no replay at all.
+        EXPECT_EQ(reader.state(), cut == 0 ? ReplayReadState::Corrupt : ReplayReadState::CutShort) << reader.error();
+        EXPECT_NE(std::string(reader.error()), "");
+        size_t complete = 0;
+        for (size_t i = 1; i < ends.size(); ++i)
+            if (ends[i] <= cut) ++complete;
+        EXPECT_EQ(read, complete);
+    }
+}
+
+}  // namespace
