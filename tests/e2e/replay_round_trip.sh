@@ -1,8 +1,8 @@
 # A game played with the keys and the mouse and recorded, then verified
 # with no window and watched again: both end on the world the played game
 # reported when it was quit.
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/lib_options.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/options.sh"
 e2e_init "$@"
 start_xvfb
 start_game_with --record "$WORK/game.vkr"
@@ -11,9 +11,7 @@ wait_for_frames
 
 # The camera turned and zoomed, the barrel turned, a shot charged and fired.
 xdotool mousemove_relative -- 40 0
-xdotool keydown Right
-wait_for_frames
-xdotool keyup Right
+hold_key Right 10
 xdotool click 3 mousemove_relative -- -25 3
 xdotool keydown Return
 await "the power bar" power_bar_shown
