@@ -3,9 +3,9 @@
 
 # start_game_with ARG...: start_game in a copy of the game folder, with options.
 start_game_with() {
-    make_game_copy
-    (cd "$GAME_COPY" && exec "$GAME_EXE" "$@" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
-    GAME_PID=$!
+    GAME_ARGS=("$@")
+    start_game
+    GAME_ARGS=()
 }
 
 # With any option the caption carries the world's number.
