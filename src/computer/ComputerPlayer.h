@@ -8,9 +8,9 @@
 
 // Shell steps of thinking per frame: about 2 ms here (see docs/computer.md).
 // A count, not a clock, so the same world gives the same game on any machine.
-constexpr int kThinkStepsPerFrame = 4000;
+constexpr int kThinkStepsPerFrame = 20000;
 // Frames with nothing held once the plan is made, before the barrel turns.
-constexpr int kWaitFrames = 20;
+constexpr int kWaitFrames = 40;
 // Frames with nothing held between the turn and the charge.
 constexpr int kPauseFrames = 15;
 

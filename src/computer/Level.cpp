@@ -11,12 +11,11 @@ struct LevelEntry {
 };
 
 // An angle of the list is one frame of an arrow, 0.03 radians; a frame of
-// charge is a tenth of a percent of the cap's speed. Near the top of the
-// charge, ten frames move the landing by about a fifth of the planet's radius.
+// charge adds 0.001 to a charge of at most 0.11.
 constexpr LevelEntry kLevels[] = {
-    {Level::Easy, "easy", {4, 8, 2, false, 3, 10}},
-    {Level::Normal, "normal", {3, 5, 3, false, 1, 4}},
-    {Level::Hard, "hard", {3, 5, 4, true, 0, 0}},
+    {Level::Easy, "easy", {4, 8, 2, false, 80, 8, 24}},
+    {Level::Normal, "normal", {3, 5, 3, false, 40, 4, 12}},
+    {Level::Hard, "hard", {3, 5, 4, true, 0, 0, 0}},
 };
 
 }  // namespace
@@ -44,5 +43,5 @@ SearchSettings settingsFor(Level level) {
 }
 
 SearchSettings exhaustiveSearch() {
-    return {1, 1, 0, false, 0, 0};
+    return {1, 1, 0, false, 0, 0, 0};
 }

@@ -19,9 +19,13 @@ struct SearchSettings {
     // When nothing found so far kills an enemy, fly every shot not yet flown,
     // until one does.
     bool sweepForKill;
-    // The shot played is the chosen one moved by up to this many angles of
-    // the list, and this many frames of charge, either way: each drawn
-    // uniformly from the computer's own generator. 0 and 0: the chosen shot.
+    // In missPercent turns of a hundred, the shot played is the chosen one
+    // moved by up to aimError angles of the list and chargeError frames of
+    // charge, either way, each drawn uniformly from the computer's own
+    // generator (never both 0). A moved shot that would kill the shooter, or
+    // fly for ever, is drawn again; after a few such draws the chosen shot is
+    // played after all.
+    int missPercent;
     int aimError;
     int chargeError;
 };

@@ -188,22 +188,26 @@ void ShotPlanner::queueSweep() {
         for (int k = 1; k <= ShotChoices::chargeFrameCount(); ++k) queue({a, k});
 }
 
+// The first call decides whether this turn misses at all; each call draws
+// one moved shot to fly.
 bool ShotPlanner::queueErrorShot() {
     if (settings_.aimError <= 0 && settings_.chargeError <= 0) return false;
-    if (errorDraws_ >= kMaxErrorDraws) return false;
-    ++errorDraws_;
+    if (errorDraws_ == 0 && choiceForDraw(nextRandom(errorRandom_), kPercent) >= settings_.missPercent) return false;
     auto draw = [this](int reach) {
         return reach > 0 ? choiceForDraw(nextRandom(errorRandom_), 2 * reach + 1) - reach : 0;
     };
-    const int da = draw(settings_.aimError);
-    const int dc = draw(settings_.chargeError);
-    const Candidate c{std::clamp(best_.shot.aim + da, 0, choices_.aimCount() - 1),
-                      std::clamp(best_.shot.charge + dc, 1, ShotChoices::chargeFrameCount())};
-    if (c.aim == best_.shot.aim && c.charge == best_.shot.charge) return false;  // no error this time
-    queue_.clear();
-    next_ = 0;
-    queue_.push_back(c);
-    return true;
+    while (errorDraws_ < kMaxErrorDraws) {
+        ++errorDraws_;
+        const Candidate c{std::clamp(best_.shot.aim + draw(settings_.aimError), 0, choices_.aimCount() - 1),
+                          std::clamp(best_.shot.charge + draw(settings_.chargeError), 1,
+                                     ShotChoices::chargeFrameCount())};
+        if (c.aim == best_.shot.aim && c.charge == best_.shot.charge) continue;  // an error of nothing
+        queue_.clear();
+        next_ = 0;
+        queue_.push_back(c);
+        return true;
+    }
+    return false;
 }
 
 void ShotPlanner::finish(const Candidate &c, const ShotOutcome &outcome, bool missedOnPurpose) {

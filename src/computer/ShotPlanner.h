@@ -71,6 +71,7 @@ private:
     };
     static constexpr int kMaxRefineCentres = 8;
     static constexpr int kMaxErrorDraws = 6;  // then the best shot is played after all
+    static constexpr int kPercent = 100;
 
     bool flown(const Candidate &c) const;
     void markFlown(const Candidate &c);
