@@ -124,4 +124,29 @@ INSTANTIATE_TEST_SUITE_P(Seeds, HardTest,
                          ::testing::Values(KillCase{1, 0}, KillCase{2, 0}, KillCase{3, 0}, KillCase{4, 0},
                                            KillCase{5, 1}, KillCase{6, 2}, KillCase{7, 3}));
 
+// With the rock gone from around the one enemy left, no strike can reach it:
+// hard then flies every shot there is before it settles for a miss, and the
+// miss it plays spares the shooter.
+TEST_F(ComputerTest, WithNoKillAnywhereHardFliesEveryShot) {
+    makeWorld(3);
+    Team &team = *world.team;
+    team.units[2].health = team.units[3].health = 0;
+    const Unit &enemy = team.units[1];
+    for (int i = 0; i < world.rockTriangleCount; ++i) {
+        ColorTriangle &t = world.rockTriangles[i];
+        const float xs[3] = {t.x0, t.x1, t.x2}, ys[3] = {t.y0, t.y1, t.y2};
+        for (int k = 0; k < 3; ++k) {
+            const double dx = double(xs[k]) - enemy.x, dy = double(ys[k]) - enemy.y;
+            if (dx * dx + dy * dy < 0.5 * 0.5) t.x0 = t.y0 = t.x1 = t.y1 = t.x2 = t.y2 = 0;
+        }
+    }
+
+    ShotPlanner hard;
+    hard.begin(settingsFor(Level::Hard), 0);
+    planAll(hard);
+    EXPECT_EQ(hard.flightsFlown(), hard.choices().aimCount() * ShotChoices::chargeFrameCount());
+    EXPECT_EQ(hard.plan().predicted.killed, 0u);
+    EXPECT_NE(hard.plan().predicted.result, kShellFlying);
+}
+
 }  // namespace
