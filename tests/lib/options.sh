@@ -4,14 +4,24 @@
 # start_game_with ARG...: start_game in a copy of the game folder, with options.
 start_game_with() {
     make_game_copy
-    (cd "$GAME_COPY" && exec "$GAME_EXE" "$@" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
+    rm -f "$FRAME_FILE"
+    (cd "$GAME_COPY" && E2E_FRAME_FILE=$FRAME_FILE exec "$GAME_EXE" "$@" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
     GAME_PID=$!
+    GAME_WATCHED=1
+    FRAMES_SEEN=
+    FRAMES_SEEN_AT=$SECONDS
 }
 
 # With any option the caption carries the world's number.
 game_window_mapped() {
-    WINDOW=$(xdotool search --onlyvisible --name '^Vorlakin( - world [0-9]+)?$' 2>/dev/null | head -n 1)
+    WINDOW=$(xdotool search --onlyvisible --name '^Vorlakin( - world [0-9]+( - unit [1-4] \((player|computer)\))?)?$' 2>/dev/null | head -n 1)
     [ -n "$WINDOW" ]
+}
+
+# caption_reads TEXT: the game's window has that caption now.
+caption_reads() {
+    LAST_SEEN=$(xdotool getwindowname "$WINDOW" 2>/dev/null)
+    [ "$LAST_SEEN" = "$1" ]
 }
 
 wait_for_game_window() {
