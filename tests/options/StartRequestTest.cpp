@@ -261,7 +261,7 @@ TEST_F(CommandLineTable, AnswersGoToTheirStreamsWithTheirStatus) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(help.rfind("Usage: vorlakin [OPTION]...\n", 0), 0u);
     EXPECT_NE(help.find("Settings file: " + settingsPath() + "\n"), std::string::npos);
-    EXPECT_NE(help.find("\"Vorlakin - world N\""), std::string::npos);
+    EXPECT_NE(help.find("\"Vorlakin - world N - unit U (player)\""), std::string::npos);
     for (const char *option : {"--window", "--fullscreen", "--size WxH", "--seed N", "--no-sound", "--no-music",
                                "--music-volume P", "--effects-volume P", "--record FILE", "--replay FILE",
                                "--speed N", "--verify FILE", "--help", "--version"})
