@@ -6,8 +6,9 @@
 e2e_init "$@"
 start_xvfb
 
-# A world whose computer-only game is short (see docs/computer.md).
-DEMO_SEED=${COMPUTER_DEMO_SEED:-3}
+# A world whose game of the computer against itself is short (about 1600
+# frames; ComputerSourceTest plays it too).
+DEMO_SEED=3
 # Frames within which that game ends: its few turns take a few hundred
 # frames each; this is a count, so the machine's speed does not matter.
 DEMO_FRAMES=6000
@@ -20,10 +21,6 @@ game_ended_before_frame() {
     return 1
 }
 
-turn_back_or_game_ended() {
-    caption_reads "Vorlakin - world $DEMO_SEED - unit 1 (player)" || game_ended
-}
-
 started=$SECONDS
 start_game_with --computer all --seed "$DEMO_SEED" --window --no-sound
 wait_for_game_window
@@ -31,25 +28,22 @@ await "the game's end, within $DEMO_FRAMES frames" game_ended_before_frame $DEMO
 wait_for_exit_status 0
 echo "ok: the computer played world $DEMO_SEED to its end in $(frames_shown) frames, $((SECONDS - started)) s"
 
-# A person at unit 1 against the computer at 2, 3 and 4, recorded.
+# A person at unit 1 against the computer at 2, 3 and 4, recorded. In this
+# world unit 1 lives to its next turn whether its shot is charged for 35 or
+# 48 frames (ComputerSourceTest plays the same).
+PERSON_SEED=37
 started=$SECONDS
-start_game_with --computer 2,3,4 --seed "$DEMO_SEED" --window --no-sound --record "$WORK/game.vkr"
+start_game_with --computer 2,3,4 --seed "$PERSON_SEED" --window --no-sound --record "$WORK/game.vkr"
 wait_for_game_window
-await "unit 1's turn" caption_reads "Vorlakin - world $DEMO_SEED - unit 1 (player)"
+await "unit 1's turn" caption_reads "Vorlakin - world $PERSON_SEED - unit 1 (player)"
 hold_key Left 20
 hold_key Return 40 || fail "the game ended during the person's charge"
 await "the shot (the bar gone)" power_bar_gone
-await "the computer's turn" caption_reads "Vorlakin - world $DEMO_SEED - unit 2 (computer)"
-# Unit 1 may have been killed by the computer: then the game is over.
-await "unit 1's turn again, or the game's end" turn_back_or_game_ended
-if game_ended; then
-    wait_for_exit_status 0
-    echo "ok: the computer won before unit 1's turn came back"
-else
-    xdotool key Escape
-    wait_for_exit_status 0
-    echo "ok: unit 1's turn came back after the computer's turns, $((SECONDS - started)) s"
-fi
+await "the computer's turn" caption_reads "Vorlakin - world $PERSON_SEED - unit 2 (computer)"
+await "unit 1's turn again" caption_reads "Vorlakin - world $PERSON_SEED - unit 1 (player)"
+xdotool key Escape
+wait_for_exit_status 0
+echo "ok: unit 1's turn came back after the computer's turns, $((SECONDS - started)) s"
 played=$(cat "$WORK/out.txt")
 verified=$(DISPLAY= "$GAME_EXE" --verify "$WORK/game.vkr" 2>"$WORK/verify.err")
 status=$?
