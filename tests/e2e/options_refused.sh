@@ -16,7 +16,7 @@ kept_before=$(stat -c '%s %y' "$WORK/games/kept.rec")
 refused() {
     local name=$1 expected=$2 rc
     shift 2
-    (cd "$GAME_COPY" && env -u DISPLAY timeout "$E2E_DEADLINE" "$GAME_EXE" "$@" </dev/null \
+    (cd "$GAME_COPY" && env -u DISPLAY timeout "$E2E_WAIT_LIMIT" "$GAME_EXE" "$@" </dev/null \
         >"$WORK/$name.out" 2>"$WORK/$name.err")
     rc=$?
     [ "$rc" = 2 ] || fail "$name: status $rc, printed: $(cat "$WORK/$name.out" "$WORK/$name.err")"
@@ -72,7 +72,7 @@ rm "$WORK/config/vorlakin/settings"
 
 # Help and version: standard output, status 0, no window either.
 for ask in --help -h --version; do
-    out=$(cd "$GAME_COPY" && env -u DISPLAY timeout "$E2E_DEADLINE" "$GAME_EXE" "$ask" </dev/null 2>"$WORK/ask.err")
+    out=$(cd "$GAME_COPY" && env -u DISPLAY timeout "$E2E_WAIT_LIMIT" "$GAME_EXE" "$ask" </dev/null 2>"$WORK/ask.err")
     rc=$?
     [ "$rc" = 0 ] || fail "$ask: status $rc: $out $(cat "$WORK/ask.err")"
     [ ! -s "$WORK/ask.err" ] || fail "$ask: printed on standard error: $(cat "$WORK/ask.err")"

@@ -91,7 +91,13 @@ start_xvfb
 # gio starts the entry's Exec line the way a desktop does, and returns; the
 # game is then found as the process running the installed program.
 PROGRAM=$(readlink -f "$PREFIX/libexec/vorlakin/vorlakin")
+# The harness's frame counter, where the player can load it and write the count.
+rm -f "$FRAME_FILE"
+cp "$FRAME_COUNTER" "$ROOT/frame_counter.so"
+chmod 755 "$ROOT/frame_counter.so"
+chown "$PLAYER" "$FRAME_DIR"
 as_player env -i HOME="$PLAYER_HOME" USER="$PLAYER" PATH="$SESSION_PATH" DISPLAY="$DISPLAY" \
+    LD_PRELOAD="$ROOT/frame_counter.so" E2E_FRAME_FILE="$FRAME_FILE" \
     SDL_AUDIODRIVER=dummy SDL12COMPAT_OPENGL_SCALING=0 DBUS_SESSION_BUS_ADDRESS=disabled: \
     gio launch "$ENTRY" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt" ||
     fail "gio launch: $(cat "$WORK/err.txt")"
@@ -107,6 +113,10 @@ game_from_menu_runs() {
     return 1
 }
 await "game started from the menu entry" game_from_menu_runs
+# Watched like a game the harness started: its frames counted from here.
+GAME_WATCHED=1
+FRAMES_SEEN=
+FRAMES_SEEN_AT=$SECONDS
 [ "$(stat -c %U "/proc/$GAME_PID")" = "$PLAYER" ] || fail "the game runs as $(stat -c %U "/proc/$GAME_PID"), not $PLAYER"
 wait_for_window
 cwd=$(readlink "/proc/$GAME_PID/cwd")
@@ -118,7 +128,8 @@ xdotool key Escape
 menu_game_ended() {
     [ ! -e "/proc/$GAME_PID/stat" ] || [ "$(sed 's/.*) //' "/proc/$GAME_PID/stat" | cut -d' ' -f1)" = Z ]
 }
-wait_until "$E2E_DEADLINE" menu_game_ended || fail "Escape did not end the game started from the menu"
+GAME_WATCHED=
+await "the game started from the menu ended by Escape" menu_game_ended
 GAME_PID=
 echo "ok: started from the menu entry and ended with Escape"
 echo "ok"

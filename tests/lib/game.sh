@@ -66,6 +66,7 @@ e2e_init() {
     XVFB_PID=
     GAME_PID=
     GAME_WATCHED=
+    GAME_ARGS=()
     LAST_SEEN=
     trap e2e_cleanup EXIT
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
@@ -177,7 +178,7 @@ start_game() {
         fail "no frame counter at $FRAME_COUNTER: build the frame_counter target, or name its folder in E2E_TOOLS"
     if [ -z "$dir" ]; then make_game_copy; dir=$GAME_COPY; fi
     rm -f "$FRAME_FILE"
-    (cd "$dir" && E2E_FRAME_FILE=$FRAME_FILE exec "$GAME_EXE" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
+    (cd "$dir" && E2E_FRAME_FILE=$FRAME_FILE exec "$GAME_EXE" "${GAME_ARGS[@]}" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
     GAME_PID=$!
     GAME_WATCHED=1
     FRAMES_SEEN=

@@ -3,13 +3,9 @@
 
 # start_game_with ARG...: start_game in a copy of the game folder, with options.
 start_game_with() {
-    make_game_copy
-    rm -f "$FRAME_FILE"
-    (cd "$GAME_COPY" && E2E_FRAME_FILE=$FRAME_FILE exec "$GAME_EXE" "$@" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
-    GAME_PID=$!
-    GAME_WATCHED=1
-    FRAMES_SEEN=
-    FRAMES_SEEN_AT=$SECONDS
+    GAME_ARGS=("$@")
+    start_game
+    GAME_ARGS=()
 }
 
 # With any option the caption carries the world's number.
