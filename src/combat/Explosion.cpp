@@ -54,9 +54,7 @@ bool Explosion::advance() {
 void Team::startExplosion() {
     const float x = shell->x, y = shell->y;
     playEffect(world.sounds.implosionSound);
-    blastTriangles(x, y, kBlastRadius, world.rockTriangles, world.rockTriangleCount);
-    blastTriangles(x, y, kBlastRadius, world.treeTriangles, world.treeTriangleCount);
-    pushClouds(x, y, kCloudReach, world.clouds, world.cloudCount);
+    damageWorldAround(x, y);
 
     explosion.reset(new Explosion());
     explosion->t = 0;
@@ -66,14 +64,24 @@ void Team::startExplosion() {
     // The shooter is not spared. A dead unit is killed again, without applause.
     for (int i = 0; i < unitCount; ++i) {
         Unit &unit = units[i];
-        const double dx = double(unit.x) - x, dy = double(unit.y) - y;
-        if (dx * dx + dy * dy < kKillReachSq) {
+        if (withinBlastReach(unit.x, unit.y, x, y)) {
             if (unit.health != 0) playEffect(world.sounds.applauseSound);
             unit.health = 0;
         }
     }
 
     shell.reset();  // shotInFlight stays set until the blast has run its course
+}
+
+void damageWorldAround(float x, float y) {
+    blastTriangles(x, y, kBlastRadius, world.rockTriangles, world.rockTriangleCount);
+    blastTriangles(x, y, kBlastRadius, world.treeTriangles, world.treeTriangleCount);
+    pushClouds(x, y, kCloudReach, world.clouds, world.cloudCount);
+}
+
+bool withinBlastReach(float unitX, float unitY, float x, float y) {
+    const double dx = double(unitX) - x, dy = double(unitY) - y;
+    return dx * dx + dy * dy < kKillReachSq;
 }
 
 void Team::runExplosion() {

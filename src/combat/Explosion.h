@@ -9,3 +9,9 @@ public:
     float t;     // ray length and clock: 0 at the strike, +0.05 a frame
     float x, y;  // blast centre
 };
+
+// The strike's damage to the world's rock, trees and clouds around (x, y).
+void damageWorldAround(float x, float y);
+// True when a strike at (x, y) kills a unit standing at (unitX, unitY): only
+// its position point counts.
+bool withinBlastReach(float unitX, float unitY, float x, float y);

@@ -33,20 +33,23 @@ bool Team::fire(float power) {
     playEffect(world.sounds.fireSound);
     shotInFlight = 1;
 
-    const Unit &unit = units[currentUnit];
-    const double a = unit.aimAngle;
-    const double sa = std::sin(a), ca = std::cos(a);
     shell.reset();
     shell.reset(new Shell());
-    Shell &s = *shell;
-    s.x = float(unit.x + kMuzzleLength * sa);
-    s.y = float(unit.y + kMuzzleLength * ca);
+    const Unit &unit = units[currentUnit];
+    launchShell(*shell, unit.x, unit.y, unit.aimAngle, power);
+    return true;
+}
+
+void launchShell(Shell &s, float unitX, float unitY, float aim, float power) {
+    const double a = aim;
+    const double sa = std::sin(a), ca = std::cos(a);
+    s.x = float(unitX + kMuzzleLength * sa);
+    s.y = float(unitY + kMuzzleLength * ca);
     s.trail[0][0] = s.x;
     s.trail[0][1] = s.y;
     for (int i = 1; i < kTrailLength; ++i) s.trail[i][0] = s.trail[i][1] = 0;
     s.vx = float(kLaunchScale * (power * sa));
     s.vy = float(kLaunchScale * (power * ca));
-    return true;
 }
 
 int Shell::step() {

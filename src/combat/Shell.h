@@ -18,3 +18,8 @@ public:
     float x, y;                    // position
     float vx, vy;                  // planet units per frame
 };
+
+// Places a shell at the tip of the barrel of a unit standing at (unitX, unitY)
+// and aiming at `aim`, with the speed of `power`: what firing does to the
+// shell, for the game and for anyone who needs to fly the same shot on the side.
+void launchShell(Shell &shell, float unitX, float unitY, float aim, float power);

@@ -25,6 +25,7 @@ struct Valued {
 const Valued kValued[] = {
     {"size", "WxH"},           {"seed", "N"},      {"music-volume", "PERCENT"}, {"effects-volume", "PERCENT"},
     {"record", "FILE"},        {"replay", "FILE"}, {"verify", "FILE"},          {"speed", "N"},
+    {"computer", "LIST"},      {"level", "LEVEL"},
 };
 constexpr size_t kSwitchCount = sizeof kSwitches / sizeof kSwitches[0];
 constexpr size_t kValuedCount = sizeof kValued / sizeof kValued[0];

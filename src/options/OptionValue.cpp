@@ -88,10 +88,41 @@ std::string readPath(const std::string &value, std::string &out) {
     return "";
 }
 
+// Unit numbers as the player sees them, 1 to kUnitCount, comma-separated, each
+// once; or "all".
+std::string readComputerUnits(const std::string &value, uint32_t &out) {
+    const std::string expected = "must be 'all' or unit numbers from 1 to " + std::to_string(kUnitCount) +
+                                 ", each once, comma-separated (like 2,4), not " + quoted(value);
+    if (value == "all") {
+        out = (1u << kUnitCount) - 1;
+        return "";
+    }
+    uint32_t units = 0;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = value.find(',', start);
+        const std::string item = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        int number = 0;
+        if (!readWholeNumber(item, number) || number < 1 || number > kUnitCount || (units >> (number - 1)) & 1u)
+            return expected;
+        units |= 1u << (number - 1);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    out = units;
+    return "";
+}
+
+std::string readLevel(const std::string &value, Level &out) {
+    if (parseLevel(value.c_str(), out)) return "";
+    return "must be easy, normal or hard, not " + quoted(value);
+}
+
 }  // namespace
 
 const char *const kSettingNames[] = {"window", "size",         "seed",           "sound",
-                                     "music",  "music-volume", "effects-volume", nullptr};
+                                     "music",  "music-volume", "effects-volume", "computer",
+                                     "level",  nullptr};
 
 bool isSettingName(const std::string &name) {
     for (const char *const *n = kSettingNames; *n; ++n)
@@ -111,5 +142,7 @@ std::string setOption(Options &options, const std::string &name, const std::stri
     if (name == "replay") return readPath(value, options.replayPath);
     if (name == "verify") return readPath(value, options.verifyPath);
     if (name == "speed") return readBounded(value, 1, kMaxReplaySpeed, options.replaySpeed, "");
+    if (name == "computer") return readComputerUnits(value, options.computerUnits);
+    if (name == "level") return readLevel(value, options.computerLevel);
     return "is no option of this game";
 }

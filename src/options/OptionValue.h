@@ -8,6 +8,8 @@
 constexpr int kMaxScreenSide = 16384;
 // The longest file name an option takes; longer is no real path (PATH_MAX).
 constexpr size_t kMaxPathLength = 4096;
+// The units a game has, numbered 1 to kUnitCount for the player.
+constexpr int kUnitCount = 4;
 
 // Sets one option, named as its long form without the dashes ("size",
 // "music-volume"), from its text. The command line and the settings file

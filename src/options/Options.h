@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "computer/Level.h"
+
 // How the player asked the game to start: the command line over the settings
 // file over these defaults. The defaults are the game's classic start: full
 // screen at 1280x1024, a world from the time of day, sound and music on.
@@ -27,6 +29,10 @@ struct Options {
     std::string replayPath;  // play a recorded game back
     std::string verifyPath;  // replay as fast as possible with no window or sound; print the final hash
     int replaySpeed = 1;     // playback speed, 1 (as recorded) to kMaxReplaySpeed
+
+    // The computer: bit i set when it plays unit i (the player's unit i + 1).
+    uint32_t computerUnits = 0;
+    Level computerLevel = Level::Normal;
 
     // True when nothing was asked for: the classic start, with no extras at all
     // (no pause key, no window toggle, nothing written).

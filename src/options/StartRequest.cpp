@@ -29,6 +29,12 @@ std::string conflictBetween(const Given &given, const Options &options) {
         first = name;
     }
     if (wasGiven(given, "speed") && options.replayPath.empty()) return "--speed works only with --replay";
+    // A level kept in the settings waits for a game with the computer; one
+    // asked for on the command line with no computer is a mistake.
+    if (wasGiven(given, "level") && options.computerUnits == 0) return "--level works only with --computer";
+    if (wasGiven(given, "computer") && (!options.replayPath.empty() || !options.verifyPath.empty()))
+        return std::string("--computer cannot be used with --") + (options.replayPath.empty() ? "verify" : "replay") +
+               ": a recorded game carries its own keys";
     if (wasGiven(given, "seed") && (!options.replayPath.empty() || !options.verifyPath.empty()))
         return std::string("--seed cannot be used with --") + (options.replayPath.empty() ? "verify" : "replay") +
                ": a recorded game carries its own world";
@@ -87,7 +93,11 @@ StartRequest readStartRequest(int argc, const char *const *argv) {
     const std::string conflict = conflictBetween(line.given, options);
     if (!conflict.empty()) return refused(request, conflict);
     // A world kept in the settings gives way to the one a recording carries.
-    if (!options.replayPath.empty() || !options.verifyPath.empty()) options.seedGiven = false;
+    // So does the computer kept there: the recording holds every key.
+    if (!options.replayPath.empty() || !options.verifyPath.empty()) {
+        options.seedGiven = false;
+        options.computerUnits = 0;
+    }
     const std::string fileProblem = checkGameFiles(options);
     if (!fileProblem.empty()) return refused(request, fileProblem);
 

@@ -1,5 +1,6 @@
 #include "shell/Events.h"
 
+#include "computer/ComputerSource.h"
 #include "input/KeyboardMouseSource.h"
 #include "shell/ExtraEvents.h"
 #include "shell/Pause.h"
@@ -7,6 +8,7 @@
 #include "shell/World.h"
 
 void (*inputListener)(const FrameInput &input) = nullptr;
+ComputerPlayer *computerAtKeys = nullptr;
 
 void applyFrameInput(const FrameInput &input) {
     if (input.quit) world.quitRequested = 1;
@@ -43,5 +45,10 @@ void drainEvents() {
     bool left = world.leftHeld, right = world.rightHeld, fire = world.fireHeld;
     takeKeysHeldAfterPause(left, right, fire);  // what changed while paused came as no events
     KeyboardMouseSource keyboard(left, right, fire, takeExtraEvent);
-    takeInput(keyboard);
+    if (computerAtKeys) {
+        ComputerSource withComputer(keyboard, *computerAtKeys);
+        takeInput(withComputer);
+    } else {
+        takeInput(keyboard);
+    }
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kAimStep = 0.03f;         // radians per frame an arrow is held
 constexpr float kAimRange = 1.0995574f;   // 63 degrees either side of outward
 constexpr float kChargeStep = 0.001f;     // shot power per frame Return is held
 constexpr float kMaxShotPower = 0.11f;
@@ -37,8 +36,7 @@ void applyControls() {
     if (world.leftHeld) turnAim(-kAimStep);
     if (world.rightHeld) turnAim(kAimStep);
 
-    if (world.fireHeld) world.shotPower = world.shotPower + double(kChargeStep);
-    if (world.shotPower > kMaxShotPower) world.shotPower = kMaxShotPower;
+    world.shotPower = chargedPower(world.shotPower, world.fireHeld);
     if (!world.fireHeld && world.shotPower != 0) {
         world.team->fire(world.shotPower);
         world.shotPower = 0;  // a refused shot loses its charge too
@@ -98,9 +96,20 @@ void drawPowerBar(float level) {
 
 void turnAim(float delta) {
     Unit &unit = world.team->units[world.team->currentUnit];
-    double a = double(unit.aimAngle) + delta;
-    const double outward = std::atan2(double(unit.x), double(unit.y));
+    unit.aimAngle = turnedAim(unit.aimAngle, delta, unit.x, unit.y);
+}
+
+float turnedAim(float aim, float delta, float unitX, float unitY) {
+    double a = double(aim) + delta;
+    const double outward = std::atan2(double(unitX), double(unitY));
     if (a < outward - kAimRange) a = outward - kAimRange;
     if (a > outward + kAimRange) a = outward + kAimRange;
-    unit.aimAngle = float(a);
+    return float(a);
+}
+
+// The cap is tested whether or not the key is held.
+float chargedPower(float power, bool fireHeld) {
+    if (fireHeld) power = power + double(kChargeStep);
+    if (power > kMaxShotPower) power = kMaxShotPower;
+    return power;
 }

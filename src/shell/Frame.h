@@ -7,3 +7,13 @@ void runFrame();
 void drawPowerBar(float level);
 // Turns the current unit's barrel by delta radians, kept within 63 degrees of its outward direction.
 void turnAim(float delta);
+
+// What one held arrow turns the barrel by in a frame, in radians.
+constexpr float kAimStep = 0.03f;
+
+// The barrel angle after turning `aim` by delta for a unit standing at (unitX,
+// unitY): turnAim's arithmetic, on any unit and aim, for whoever needs to know
+// ahead where a held key will put the barrel.
+float turnedAim(float aim, float delta, float unitX, float unitY);
+// The charge after one frame's charging and cap, from `power` with Return held or not.
+float chargedPower(float power, bool fireHeld);

@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <ctime>
+#include <memory>
+
+#include "combat/Team.h"
+#include "computer/ComputerPlayer.h"
 
 #include "options/Options.h"
 #include "options/StartRequest.h"
@@ -17,6 +21,7 @@
 #include "shell/Platform.h"
 #include "shell/Random.h"
 #include "shell/Shutdown.h"
+#include "shell/TurnCaption.h"
 #include "shell/World.h"
 #include "sound/Music.h"
 
@@ -57,14 +62,28 @@ int main(int argc, char **argv) {
         return kRecordingFailed;
     }
 
+    // Planned on this thread, between frames, reading the world as it stands.
+    std::unique_ptr<ComputerPlayer> computer;
+    if (playerOptions.computerUnits != 0) {
+        computer = std::make_unique<ComputerPlayer>(playerOptions.computerUnits, playerOptions.computerLevel,
+                                                    worldNumber);
+        computerAtKeys = computer.get();
+    }
+    TurnCaption caption(worldNumber);
+
     while (!world.quitRequested) {
         runFrame();
+        if (!playerOptions.classic) {
+            const int unit = world.team->currentUnit;
+            caption.show(unit, computer && computer->plays(unit));
+        }
         drainEvents();
         switchTrackIfEnded();
         waitWhilePaused();
     }
 
     closeRecording();
+    computerAtKeys = nullptr;
     shutdownGame();
     return 0;
 }

@@ -38,6 +38,10 @@ refused seed-negative "--seed must be a whole number" --seed -5
 refused seed-too-large "not '18446744073709551616'" --seed 18446744073709551616
 refused volume "--music-volume must be a whole number from 0 to 100" --music-volume 120
 refused speed-alone "--speed works only with --replay" --speed 4
+refused computer-unit "--computer must be 'all' or unit numbers from 1 to 4" --computer 2,5
+refused computer-twice "not '2,2'" --computer 2,2
+refused level-unknown "--level must be easy, normal or hard" --computer 2 --level expert
+refused level-alone "--level works only with --computer" --level hard
 refused two-files "--record and --replay cannot be used together" \
     --record "$WORK/games/new.rec" --replay "$WORK/games/kept.rec"
 refused replay-folder "--replay '$WORK/games': it is a folder" --replay "$WORK/games"

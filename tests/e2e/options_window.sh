@@ -18,8 +18,8 @@ await "window manager" window_manager_running
 
 start_game_with --window --size 800x600 --seed 4242
 wait_for_game_window
-[ "$(xdotool getwindowname "$WINDOW")" = "Vorlakin - world 4242" ] ||
-    fail "caption: $(xdotool getwindowname "$WINDOW")"
+# The world's number from the start; whose turn it is once the game runs.
+await "the caption with the world and the turn" caption_reads "Vorlakin - world 4242 - unit 1 (player)"
 echo "ok: caption"
 
 # window_size_is WxH: xwininfo reports that size for the game's window.

@@ -10,8 +10,14 @@ start_game_with() {
 
 # With any option the caption carries the world's number.
 game_window_mapped() {
-    WINDOW=$(xdotool search --onlyvisible --name '^Vorlakin( - world [0-9]+)?$' 2>/dev/null | head -n 1)
+    WINDOW=$(xdotool search --onlyvisible --name '^Vorlakin( - world [0-9]+( - unit [1-4] \((player|computer)\))?)?$' 2>/dev/null | head -n 1)
     [ -n "$WINDOW" ]
+}
+
+# caption_reads TEXT: the game's window has that caption now.
+caption_reads() {
+    LAST_SEEN=$(xdotool getwindowname "$WINDOW" 2>/dev/null)
+    [ "$LAST_SEEN" = "$1" ]
 }
 
 wait_for_game_window() {

@@ -17,7 +17,9 @@ TEST_F(SettingsTest, EveryKeyIsTheDefaultOfItsOption) {
         "sound = yes\n"
         "music = off\n"
         "music-volume = 30\n"
-        "effects-volume = 80  # a little quieter\n");
+        "effects-volume = 80  # a little quieter\n"
+        "computer = 3\n"
+        "level = easy\n");
     const StartRequest request = read({});
     ASSERT_EQ(request.kind, StartRequest::kPlay) << request.problem;
     const Options &o = request.options;
@@ -31,6 +33,8 @@ TEST_F(SettingsTest, EveryKeyIsTheDefaultOfItsOption) {
     EXPECT_FALSE(o.music);
     EXPECT_EQ(o.musicVolume, 30);
     EXPECT_EQ(o.effectsVolume, 80);
+    EXPECT_EQ(o.computerUnits, 0b100u);
+    EXPECT_EQ(o.computerLevel, Level::Easy);
 }
 
 TEST_F(SettingsTest, TheCommandLineWins) {
@@ -129,6 +133,20 @@ TEST_F(SettingsTest, AKeptSeedGivesWayToARecordedGame) {
     ASSERT_EQ(request.kind, StartRequest::kPlay) << request.problem;
     EXPECT_FALSE(request.options.seedGiven);
     EXPECT_TRUE(read({"--record", folder + "/new.rec"}).options.seedGiven);
+}
+
+// The recording holds every key, the computer's too; a level kept for games
+// with the computer waits for one.
+TEST_F(SettingsTest, AKeptComputerGivesWayToARecordedGame) {
+    writeFile(folder + "/game.rec", "recorded");
+    writeSettings("computer = all\nlevel = hard\n");
+    const StartRequest replay = read({"--verify", folder + "/game.rec"});
+    ASSERT_EQ(replay.kind, StartRequest::kPlay) << replay.problem;
+    EXPECT_EQ(replay.options.computerUnits, 0u);
+    writeSettings("level = hard\n");
+    const StartRequest alone = read({});
+    ASSERT_EQ(alone.kind, StartRequest::kPlay) << alone.problem;
+    EXPECT_EQ(alone.options.computerUnits, 0u);
 }
 
 }  // namespace

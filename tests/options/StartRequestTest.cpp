@@ -97,6 +97,22 @@ TEST_F(CommandLineTable, GoodFormsOfEveryOption) {
          }},
         {{"--replay=%/game.rec"}, [](const Options &o) { EXPECT_EQ(o.replaySpeed, 1); }},
         {{"--verify", "%/game.rec"}, [this](const Options &o) { EXPECT_EQ(o.verifyPath, folder + "/game.rec"); }},
+        {{"--computer", "2,4"},
+         [](const Options &o) {
+             EXPECT_EQ(o.computerUnits, 0b1010u);  // the player's units 2 and 4 are units 1 and 3
+             EXPECT_EQ(o.computerLevel, Level::Normal);
+         }},
+        {{"--computer", "4,1", "--level", "hard"},
+         [](const Options &o) {
+             EXPECT_EQ(o.computerUnits, 0b1001u);
+             EXPECT_EQ(o.computerLevel, Level::Hard);
+         }},
+        {{"--computer=all", "--level=easy"},
+         [](const Options &o) {
+             EXPECT_EQ(o.computerUnits, 0b1111u);
+             EXPECT_EQ(o.computerLevel, Level::Easy);
+         }},
+        {{"--computer", "1,2,3,4"}, [](const Options &o) { EXPECT_EQ(o.computerUnits, 0b1111u); }},
     };
     for (const GoodCase &c : cases) {
         fake::reset();
@@ -179,6 +195,22 @@ TEST_F(CommandLineTable, BadInputIsRefusedInOneLineBeforeAnythingStarts) {
         {{"--record", "%/new.rec", "--verify", "%/game.rec"}, "--record and --verify cannot be used together"},
         {{"--seed", "1", "--replay", "%/game.rec"}, "--seed cannot be used with --replay"},
         {{"--seed", "1", "--verify", "%/game.rec"}, "--seed cannot be used with --verify"},
+        {{"--computer"}, "--computer needs a value (LIST)"},
+        {{"--computer", "0"}, "--computer must be 'all' or unit numbers from 1 to 4, each once, comma-separated"},
+        {{"--computer", "5"}, "not '5'"},
+        {{"--computer", "2,,3"}, "not '2,,3'"},
+        {{"--computer", "2,3,"}, "not '2,3,'"},
+        {{"--computer", ",2"}, "not ',2'"},
+        {{"--computer", "2,2"}, "not '2,2'"},
+        {{"--computer", "none"}, "not 'none'"},
+        {{"--computer", "ALL"}, "not 'ALL'"},
+        {{"--computer", "2 3"}, "not '2 3'"},
+        {{"--computer", ""}, "not ''"},
+        {{"--computer", "2", "--level", "expert"}, "--level must be easy, normal or hard, not 'expert'"},
+        {{"--computer", "2", "--level", "Hard"}, "not 'Hard'"},
+        {{"--level", "hard"}, "--level works only with --computer"},
+        {{"--computer", "2", "--replay", "%/game.rec"}, "--computer cannot be used with --replay"},
+        {{"--computer", "2", "--verify", "%/game.rec"}, "--computer cannot be used with --verify"},
         {{"--size", "1\n2"}, "not '1?2'"},  // still one line
     };
     for (const BadCase &c : cases) {
@@ -229,7 +261,7 @@ TEST_F(CommandLineTable, AnswersGoToTheirStreamsWithTheirStatus) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(help.rfind("Usage: vorlakin [OPTION]...\n", 0), 0u);
     EXPECT_NE(help.find("Settings file: " + settingsPath() + "\n"), std::string::npos);
-    EXPECT_NE(help.find("\"Vorlakin - world N\""), std::string::npos);
+    EXPECT_NE(help.find("\"Vorlakin - world N - unit U (player)\""), std::string::npos);
     for (const char *option : {"--window", "--fullscreen", "--size WxH", "--seed N", "--no-sound", "--no-music",
                                "--music-volume P", "--effects-volume P", "--record FILE", "--replay FILE",
                                "--speed N", "--verify FILE", "--help", "--version"})

@@ -1,0 +1,24 @@
+#include "computer/ComputerSource.h"
+
+#include "combat/Team.h"
+#include "computer/ComputerPlayer.h"
+#include "shell/World.h"
+
+ComputerSource::ComputerSource(InputSource &person, ComputerPlayer &computer) : person_(person), computer_(computer) {}
+
+bool ComputerSource::next(FrameInput &input) {
+    if (!person_.next(input)) return false;
+    if (!drainStarted_) {
+        keys_ = computer_.nextFrame();
+        drainStarted_ = true;
+    }
+    const Team &team = *world.team;
+    if (computer_.plays(team.currentUnit)) {
+        input.left = keys_.left;
+        input.right = keys_.right;
+        input.fire = keys_.fire;
+    } else if (team.shotInFlight) {
+        input.fire = false;
+    }
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+// The caption of a start with options once the game runs: the world's
+// number, whose turn it is and who plays it, "Vorlakin - world 7 - unit 2
+// (computer)". Set only when it changes: a window manager redraws the title
+// bar on every set.
+class TurnCaption {
+public:
+    explicit TurnCaption(uint64_t worldNumber) : worldNumber_(worldNumber) {}
+    // `unit` counts from 0; the caption counts as the player does, from 1.
+    void show(int unit, bool byComputer);
+
+private:
+    uint64_t worldNumber_;
+    int unit_ = -1;  // as last shown; -1 before the first
+    bool byComputer_ = false;
+};

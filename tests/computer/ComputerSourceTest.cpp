@@ -1,0 +1,141 @@
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ComputerFixture.h"
+#include "input/FrameInput.h"
+#include "replay/WorldHash.h"
+#include "shell/Events.h"
+#include "shell/Frame.h"
+
+namespace {
+
+constexpr uint32_t kUnits234 = 0b1110;  // the person plays unit 0 (the player's unit 1)
+constexpr uint32_t kAllUnits = 0b1111;
+constexpr int kMaxGameFrames = 100000;  // far more than any game of the computer's takes
+// A world where the person's shot below, give or take a few frames of each
+// key, leaves unit 0 alive until its next turn.
+constexpr uint64_t kPersonSeed = 37;
+// A world whose game of the computer against itself is short.
+constexpr uint64_t kDemoSeed = 3;
+// The person's shot: Left for so many frames, then Return (as in tests/e2e/computer.sh).
+constexpr int kPersonTurnFrames = 20;
+constexpr int kPersonChargeFrames = 40;
+
+std::vector<FrameInput> recorded;
+void recordInput(const FrameInput &input) { recorded.push_back(input); }
+
+// The main loop's pass with the computer at some units' keys: a frame, then
+// the drain of the keyboard (the stand-in's queue) through the computer.
+class ComputerSourceTest : public ComputerTest {
+protected:
+    void start(uint64_t seed, uint32_t units) {
+        makeWorld(seed);
+        computer = std::make_unique<ComputerPlayer>(units, Level::Normal, seed);
+        computerAtKeys = computer.get();
+        recorded.clear();
+        inputListener = recordInput;
+    }
+    void TearDown() override {
+        computerAtKeys = nullptr;
+        inputListener = nullptr;
+        ComputerTest::TearDown();
+    }
+    // Runs passes until `done` holds after one, or the game ends. False then.
+    bool runUntil(const std::function<bool()> &done) {
+        for (int i = 0; i < kMaxGameFrames && !world.quitRequested; ++i) {
+            pass();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void pass() {
+        runFrame();
+        drainEvents();
+        ++frames;
+    }
+    int currentUnit() const { return world.team->currentUnit; }
+
+    std::unique_ptr<ComputerPlayer> computer;
+    int frames = 0;
+};
+
+TEST_F(ComputerSourceTest, APersonsShotThenTheComputersTurnsThenThePersonAgain) {
+    start(kPersonSeed, kUnits234);
+    // The person turns the barrel, charges and fires.
+    fake::pushKey(SDL_KEYDOWN, SDLK_LEFT);
+    for (int i = 0; i < kPersonTurnFrames; ++i) pass();
+    fake::pushKey(SDL_KEYUP, SDLK_LEFT);
+    fake::pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    for (int i = 0; i < kPersonChargeFrames; ++i) pass();
+    EXPECT_GT(world.shotPower, 0.03f);
+    fake::pushKey(SDL_KEYUP, SDLK_RETURN);
+    ASSERT_TRUE(runUntil([] { return world.team->shell != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return currentUnit() != 0; })) << "the game ended with the person's shot";
+
+    // The person's keys during the computer's turns count for nothing: each
+    // shot leaves with the barrel and the charge of the computer's plan.
+    fake::pushKey(SDL_KEYDOWN, SDLK_LEFT);
+    fake::pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    int computerShots = 0;
+    const bool back = runUntil([&] {
+        const Team &team = *world.team;
+        if (team.shell && computer->plansMade() > computerShots && team.currentUnit != 0) {
+            ++computerShots;
+            EXPECT_EQ(team.units[team.currentUnit].aimAngle, computer->planner().plan().aim);
+        }
+        return team.currentUnit == 0 && !team.shotInFlight;
+    });
+    ASSERT_TRUE(back) << "unit 0's turn did not come back";
+    EXPECT_GE(computer->plansMade(), 1);
+    EXPECT_EQ(world.shotPower, 0.0f);  // nothing held over into the person's turn
+}
+
+// Return held down from the person's shot on, through its flight: nobody's
+// charge, so the computer's unit fires only its own.
+TEST_F(ComputerSourceTest, ReturnHeldThroughAFlightCarriesNoChargeIntoTheComputersTurn) {
+    start(kPersonSeed, kUnits234);
+    fake::pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    for (int i = 0; i < 30; ++i) pass();
+    fake::pushKey(SDL_KEYUP, SDLK_RETURN);
+    ASSERT_TRUE(runUntil([] { return world.team->shotInFlight != 0; }));
+    fake::pushKey(SDL_KEYDOWN, SDLK_RETURN);  // held from here on
+    ASSERT_TRUE(runUntil([&] {
+        if (world.team->shotInFlight) {
+            EXPECT_EQ(world.shotPower, 0.0f) << "frame " << frames;
+        }
+        return currentUnit() != 0;
+    }));
+    EXPECT_EQ(world.shotPower, 0.0f) << "a charge was carried into the computer's turn";
+    ASSERT_TRUE(runUntil([] { return world.team->shotInFlight != 0; }));
+    EXPECT_EQ(computer->plansMade(), 1);
+    EXPECT_EQ(world.team->units[currentUnit()].aimAngle, computer->planner().plan().aim);
+}
+
+// The computer against itself to the end; then the inputs the game applied,
+// played back with no computer, make the same game: a recording of it
+// verifies without the computer.
+TEST_F(ComputerSourceTest, TheComputerPlaysAWholeGameThatReplaysWithoutIt) {
+    start(kDemoSeed, kAllUnits);
+    EXPECT_FALSE(runUntil([] { return false; }));
+    ASSERT_TRUE(world.quitRequested) << "no end in " << kMaxGameFrames << " frames";
+    EXPECT_LE(livingUnits(), 1);
+    const uint64_t played = hashWorld();
+    const int playedFrames = frames;
+    const std::vector<FrameInput> inputs = recorded;
+    EXPECT_EQ(int(inputs.size()), playedFrames);  // no drain here comes in parts
+
+    computerAtKeys = nullptr;
+    inputListener = nullptr;
+    makeWorld(kDemoSeed);
+    size_t next = 0;
+    for (int i = 0; i < playedFrames && !world.quitRequested; ++i) {
+        runFrame();
+        ASSERT_LT(next, inputs.size());
+        applyFrameInput(inputs[next++]);
+    }
+    EXPECT_TRUE(world.quitRequested);
+    EXPECT_EQ(hashWorld(), played);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "shell/TurnCaption.h"
+
+namespace {
+
+// Set at the first turn and when the unit or its player changes, never
+// again for the same: a window manager redraws its title bar on every set.
+TEST(TurnCaption, NamesTheTurnAndItsPlayerOnlyWhenTheyChange) {
+    fake::reset();
+    TurnCaption caption(18446744073709551615ull);
+    caption.show(0, false);
+    caption.show(0, false);
+    caption.show(1, true);
+    caption.show(1, true);
+    caption.show(3, false);
+    caption.show(0, false);
+    EXPECT_EQ(fake::describeAll(fake::calls()),
+              (std::vector<std::string>{
+                  "SDL_WM_SetCaption(\"Vorlakin - world 18446744073709551615 - unit 1 (player)\", 0)",
+                  "SDL_WM_SetCaption(\"Vorlakin - world 18446744073709551615 - unit 2 (computer)\", 0)",
+                  "SDL_WM_SetCaption(\"Vorlakin - world 18446744073709551615 - unit 4 (player)\", 0)",
+                  "SDL_WM_SetCaption(\"Vorlakin - world 18446744073709551615 - unit 1 (player)\", 0)",
+              }));
+    fake::reset();
+}
+
+}  // namespace
