@@ -71,7 +71,7 @@ sounds: deps-play
 # The game and its sounds alone: no test tools, no tests.
 play: deps-play
 	$(CONFIGURE) $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
-	cmake --build $(BUILD) -j $(JOBS) --target vorlakin game_sounds
+	cmake --build $(BUILD) -j $(JOBS) --target vorlakin game_sounds $(if $(DISPLAY),,frame_counter)
 	@bash tools/play.sh $(BUILD)
 
 # Everything a test run needs.
