@@ -62,6 +62,8 @@ void moveCamera() {
 
 }  // namespace
 
+FrameHooks frameHooks;
+
 void runFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -76,12 +78,14 @@ void runFrame() {
     glTranslatef(0, 0, -0.5f);  // the overlay plane
     if (world.shotPower != 0) drawPowerBar(float(double(world.shotPower) * 10));
 
-    SDL_GL_SwapBuffers();
+    if (frameHooks.overPicture && frameHooks.showPicture) frameHooks.overPicture();
+    if (frameHooks.showPicture) SDL_GL_SwapBuffers();
 
     applyControls();
+    if (frameHooks.beforeCameraSpring) frameHooks.beforeCameraSpring();
     moveCamera();
     SDL_WarpMouse(kPointerCentre, kPointerCentre);
-    SDL_Delay(kFrameSleepMs);
+    if (frameHooks.sleepAfterFrame) SDL_Delay(kFrameSleepMs);
 }
 
 void drawPowerBar(float level) {

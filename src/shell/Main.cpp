@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ctime>
 
+#include "guided/GuidedPlay.h"
 #include "shell/ConsoleWait.h"
 #include "shell/Events.h"
 #include "shell/Frame.h"
@@ -22,8 +24,22 @@ int main(int, char **) {
 
     // The world depends only on the time: every generator draws from this one
     // sequence, in turn: crust, trees, stars, clouds, ocean rim, then the units.
-    seedRandom(gameRandom, std::time(nullptr));
+    const uint64_t seed = uint64_t(std::time(nullptr));
+    seedRandom(gameRandom, seed);
     generateWorld();
+
+    // Guided play, until the command line asks for it: VORLAKIN_GUIDED set,
+    // VORLAKIN_ROUNDS the rounds of the match.
+    if (std::getenv("VORLAKIN_GUIDED")) {
+        GuidedSetup setup;
+        setup.seed = seed;
+        if (const char *rounds = std::getenv("VORLAKIN_ROUNDS")) setup.rounds = std::atoi(rounds);
+        startGuidedPlay(setup);
+        runGuidedLoop();
+        stopGuidedPlay();
+        shutdownGame();
+        return 0;
+    }
 
     while (!world.quitRequested) {
         runFrame();

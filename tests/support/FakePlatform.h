@@ -32,6 +32,7 @@ struct Config {
     Uint8 mouseButtons = 0;
     bool haltMusicCallsHook = false;            // Mix_HaltMusic calls the finished hook, as some mixers do
     bool recordCalls = true;                    // off: calls answer as usual but leave no log (long runs)
+    std::vector<std::string> fontFiles;         // TTF_OpenFont opens only these (default: none)
 };
 
 Config &config();
@@ -58,5 +59,11 @@ std::string chunkName(const Mix_Chunk *chunk);
 std::string musicName(const Mix_Music *music);
 // Calls the installed music-finished hook, as the mixer's audio thread would.
 void finishMusic();
+
+// The stand-in's fonts: every glyph a cell this wide and high, fully covered.
+constexpr int kFontCellWidth = 8;
+constexpr int kFontCellHeight = 16;
+// Fonts opened and surfaces made and not yet closed or freed.
+int openResources();
 
 }  // namespace fake
