@@ -29,6 +29,7 @@ void startGuidedPlay(const GuidedSetup &setup) {
     guidedPlay.flightLimit = FlightLimit();
     guidedPlay.clock = StepClock();
     guidedPlay.ended = false;
+    guidedPlay.stepsTaken = guidedPlay.picturesShown = 0;
     startMatch(guidedPlay.match, setup.seed, setup.rounds);
     startHud(guidedPlay.hud, setup.width, setup.height, setup.controllers);
     frameHooks.overPicture = drawDisplay;
@@ -42,6 +43,8 @@ void runGuidedStep(bool drawn) {
     runFrame();
     frameHooks.showPicture = true;
     if (!drawn) endUndrawnStep();
+    ++guidedPlay.stepsTaken;
+    if (drawn) ++guidedPlay.picturesShown;
 
     drainEvents();
     switchTrackIfEnded();
@@ -55,9 +58,11 @@ void runGuidedStep(bool drawn) {
     }
 }
 
-void runGuidedLoop() {
+void runGuidedLoop(double seconds) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    const Clock::time_point end =
+        last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     // The first picture at once, as the classic game draws before any event.
     int due = 1;
     while (!guidedPlay.ended) {
@@ -66,6 +71,7 @@ void runGuidedLoop() {
             const Clock::time_point now = Clock::now();
             due = stepsDue(guidedPlay.clock, std::chrono::duration<double>(now - last).count());
             last = now;
+            if (seconds > 0 && now >= end) return;
             if (due > 0 || guidedPlay.ended) break;
             // A fast display waits for the next step; SDL_Delay sleeps whole milliseconds.
             const Uint32 ms = Uint32(secondsUntilNextStep(guidedPlay.clock) * 1000);

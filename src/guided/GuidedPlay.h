@@ -27,6 +27,8 @@ struct GuidedPlay {
     FlightLimit flightLimit;
     StepClock clock;
     bool ended = false;  // the player has left: Escape, the window closed, or the match over
+    long stepsTaken = 0;     // since the start, drawn or not
+    long picturesShown = 0;  // steps that were drawn
 };
 
 extern GuidedPlay guidedPlay;
@@ -38,7 +40,7 @@ void startGuidedPlay(const GuidedSetup &setup);
 // events, the music, then the match. Sets guidedPlay.ended when the player leaves.
 void runGuidedStep(bool drawn);
 // Steps at 110 a second of real time, drawing the last step of each batch,
-// until the player leaves.
-void runGuidedLoop();
+// until the player leaves, or for `seconds` of real time when that is above 0.
+void runGuidedLoop(double seconds = 0);
 // Unhooks the frame and frees the display's font.
 void stopGuidedPlay();

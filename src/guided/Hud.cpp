@@ -153,12 +153,13 @@ void drawChargeBar(const Hud &hud, const Layout &l) {
     text(hud, "max", x + barWidth + tick, y + (barHeight - l.line) / 2, 1, 1, 1, 1);
 }
 
-// Bottom centre: the keys, until they are in use.
+// Bottom centre, above the charge: the keys, until they are in use.
 void drawHints(const Hud &hud, const Layout &l) {
     if (hud.hintOpacity <= 0) return;
     const char *lines[] = {"Left / Right: aim      Hold Return: charge, let go: fire",
                            "Mouse: turn the view      Mouse buttons: zoom      Esc: quit"};
-    float y = float(hud.height) - l.margin - 2 * l.line * 1.15f;
+    const float chargeHeight = std::round(22 * l.scale) + std::round(8 * l.scale) + l.line * 1.6f;
+    float y = float(hud.height) - l.margin - chargeHeight - 2 * l.line * 1.15f;
     for (const char *s : lines) {
         text(hud, s, (float(hud.width) - float(textWidth(hud.font, s))) / 2, y, 1, 1, 0.8f, hud.hintOpacity);
         y += l.line * 1.15f;
