@@ -68,12 +68,13 @@ void unitColour(const Unit &unit, float &r, float &g, float &b) {
     b = unit.body[0].b0;
 }
 
-void swatch(const Unit &unit, float x, float y, float size, bool current) {
+// A unit's colour square; `showDeath` marks a dead unit's.
+void swatch(const Unit &unit, float x, float y, float size, bool current, bool showDeath = true) {
     float r, g, b;
     unitColour(unit, r, g, b);
     colour(0, 0, 0, 0.8f);
     fillRect(x - 2, y - 2, size + 4, size + 4);
-    if (unit.health != 0) {
+    if (unit.health != 0 || !showDeath) {
         colour(r, g, b, 1);
         fillRect(x, y, size, size);
     } else {
@@ -99,10 +100,16 @@ void drawTurnPanel(const Hud &hud, const Layout &l, const Match &match) {
     float y = l.margin;
 
     const int current = team.currentUnit;
-    std::snprintf(line, sizeof line, "Unit %d's turn (%s)", current + 1,
-                  controllerName(current < kMatchMaxUnits ? hud.controllers[current] : Controller::Player));
-    float width = float(textWidth(hud.font, line));
-    swatch(team.units[current], right - width - l.swatch * 1.5f, y + (l.line - l.swatch) / 2, l.swatch, false);
+    float width;
+    if (match.phase == MatchPhase::Playing) {
+        std::snprintf(line, sizeof line, "Unit %d's turn (%s)", current + 1,
+                      controllerName(current < kMatchMaxUnits ? hud.controllers[current] : Controller::Player));
+        width = float(textWidth(hud.font, line));
+        swatch(team.units[current], right - width - l.swatch * 1.5f, y + (l.line - l.swatch) / 2, l.swatch, false);
+    } else {
+        std::snprintf(line, sizeof line, "The round is over");
+        width = float(textWidth(hud.font, line));
+    }
     text(hud, line, right - width, y, 1, 1, 1, 1);
 
     y += l.line * 1.3f;
@@ -116,7 +123,14 @@ void drawTurnPanel(const Hud &hud, const Layout &l, const Match &match) {
                l.swatch, i == current);
 
     y += l.line * 1.3f;
-    std::snprintf(line, sizeof line, "World %llu", static_cast<unsigned long long>(match.seed));
+    const unsigned long long seed = match.seed;
+    const int round = match.roundsPlayed + (match.phase == MatchPhase::Playing ? 1 : 0);
+    if (match.roundLimit)
+        std::snprintf(line, sizeof line, "World %llu, round %d of %d", seed, round, match.roundLimit);
+    else if (round > 1)
+        std::snprintf(line, sizeof line, "World %llu, round %d", seed, round);
+    else
+        std::snprintf(line, sizeof line, "World %llu", seed);
     text(hud, line, right - float(textWidth(hud.font, line)), y, 0.7f, 0.7f, 0.7f, 1);
 }
 
@@ -127,8 +141,11 @@ void drawChargeBar(const Hud &hud, const Layout &l) {
     const bool flying = world.team->shotInFlight != 0;
     const float level = std::min(1.0f, std::max(0.0f, world.shotPower / kMaxCharge));
 
-    text(hud, flying ? "Charge (shot in flight)" : "Charge: hold Return", x, y - l.line * 1.1f, 0.85f, 0.85f, 0.85f,
-         1);
+    const char *label = flying                   ? "Charge (shot in flight)"
+                        : world.shotPower == 0 ? "Charge: hold Return"
+                        : level >= 1           ? "Charge: full, let go to fire"
+                                               : "Charge: let go to fire";
+    text(hud, label, x, y - l.line * 1.1f, 0.85f, 0.85f, 0.85f, 1);
     colour(0, 0, 0, 0.55f);
     fillRect(x, y, barWidth, barHeight);
     if (level > 0) {
@@ -212,7 +229,7 @@ void drawResult(const Hud &hud, const Layout &l, const Match &match) {
         std::snprintf(line, sizeof line, "Unit %d (%s): %d won", i + 1, controllerName(hud.controllers[i]),
                       match.wins[i]);
         const float x = px + panelWidth * 0.25f;
-        swatch(team.units[i], x - l.swatch * 1.5f, y + (l.line - l.swatch) / 2, l.swatch, false);
+        swatch(team.units[i], x - l.swatch * 1.5f, y + (l.line - l.swatch) / 2, l.swatch, false, false);
         text(hud, line, x, y, 1, 1, 1, 1);
         y += l.line * 1.3f;
     }
