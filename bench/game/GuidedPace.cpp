@@ -7,10 +7,12 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "guided/GuidedPlay.h"
 #include "guided/UndrawnStep.h"
@@ -21,19 +23,39 @@
 
 namespace {
 
-constexpr int kTimedSteps = 330;  // 3 s of game time for each kind of step
+constexpr int kTimedSteps = 110;  // 1 s of game time for each kind of step, each round
+constexpr int kRounds = 7;        // interleaved, so a change in the machine's load falls on all kinds alike
 constexpr uint64_t kSeed = 20261217;
 
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Milliseconds of wall time per step, the GL's queue emptied at the end.
-double msPerStep(bool drawn) {
-    const double start = now();
+// CPU time of the whole process: llvmpipe draws on threads of its own.
+double cpuNow() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
+struct Cost {
+    std::vector<double> wall, cpu;  // milliseconds per step, one entry a round
+};
+
+// One round of steps of one kind, the GL's queue emptied at the end.
+void timeSteps(Cost &cost, bool drawn, UndrawnMethod method) {
+    setUndrawnMethod(method);
+    const double wall = now(), cpu = cpuNow();
     for (int i = 0; i < kTimedSteps; ++i) runGuidedStep(drawn);
     glFinish();
-    return (now() - start) * 1000 / kTimedSteps;
+    cost.wall.push_back((now() - wall) * 1000 / kTimedSteps);
+    cost.cpu.push_back((cpuNow() - cpu) * 1000 / kTimedSteps);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void report(const char *kind, const Cost &cost) {
+    std::printf("guided.step_ms %-22s wall %6.2f  cpu %6.2f  (medians of %d rounds)\n", kind, median(cost.wall),
+                median(cost.cpu), kRounds);
 }
 
 }  // namespace
@@ -47,19 +69,26 @@ int main(int argc, char **argv) {
     setup.seed = kSeed;
     startGuidedPlay(setup);
 
-    std::printf("guided.step_ms drawn %.2f\n", msPerStep(true));
-    setUndrawnMethod(UndrawnMethod::Scissor);
-    std::printf("guided.step_ms undrawn_scissor %.2f\n", msPerStep(false));
-    setUndrawnMethod(UndrawnMethod::DisplayList);
-    std::printf("guided.step_ms undrawn_display_list %.2f\n", msPerStep(false));
+    Cost drawn, scissor, list;
+    for (int round = 0; round < kRounds; ++round) {
+        timeSteps(drawn, true, UndrawnMethod::Scissor);
+        timeSteps(scissor, false, UndrawnMethod::Scissor);
+        timeSteps(list, false, UndrawnMethod::DisplayList);
+    }
+    report("drawn", drawn);
+    report("undrawn_scissor", scissor);
+    report("undrawn_display_list", list);
     setUndrawnMethod(UndrawnMethod::Scissor);
 
     const long steps0 = guidedPlay.stepsTaken, pictures0 = guidedPlay.picturesShown;
+    const double dropped0 = guidedPlay.clock.droppedSeconds;
     const double start = now();
     runGuidedLoop(seconds);
     const double elapsed = now() - start;
     std::printf("guided.loop steps_per_second %.1f\n", double(guidedPlay.stepsTaken - steps0) / elapsed);
     std::printf("guided.loop pictures_per_second %.1f\n", double(guidedPlay.picturesShown - pictures0) / elapsed);
+    std::printf("guided.loop seconds_given_up_to_the_cap %.1f of %.1f\n", guidedPlay.clock.droppedSeconds - dropped0,
+                elapsed);
 
     stopGuidedPlay();
     shutdownGame();

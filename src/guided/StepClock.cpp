@@ -8,7 +8,10 @@ int stepsDue(StepClock &clock, double elapsedSeconds) {
         ++steps;
     }
     // A stall (a dragged window, a busy machine) is forgotten past the cap.
-    if (clock.owedSeconds >= kStepSeconds) clock.owedSeconds = 0;
+    if (clock.owedSeconds >= kStepSeconds) {
+        clock.droppedSeconds += clock.owedSeconds;
+        clock.owedSeconds = 0;
+    }
     return steps;
 }
 

@@ -17,7 +17,7 @@ TEST(StepClockTest, StepsFollowRealTimeAtAnyDisplayRate) {
         {"fast display: waits, one step a picture", 0.002, 5000, 1099, 1100, 1},
         {"the classic pace", 1 / 110.0, 1100, 1099, 1100, 1},
         {"30 pictures a second", 1 / 30.0, 300, 1099, 1100, 4},
-        {"a slow one: the cap holds", 0.25, 40, 320, 320, kMaxStepsPerPicture},
+        {"a slow one: the cap holds", 0.25, 40, 40 * kMaxStepsPerPicture, 40 * kMaxStepsPerPicture, kMaxStepsPerPicture},
     };
     for (const Case &c : cases) {
         StepClock clock;
@@ -37,6 +37,7 @@ TEST(StepClockTest, AStallIsForgottenNotOwed) {
     StepClock clock;
     EXPECT_EQ(stepsDue(clock, 3.0), kMaxStepsPerPicture);
     EXPECT_LT(clock.owedSeconds, kStepSeconds);
+    EXPECT_NEAR(clock.droppedSeconds, 3.0 - kMaxStepsPerPicture * kStepSeconds, 1e-9);
     EXPECT_EQ(stepsDue(clock, 0), 0);  // no spiral: nothing left over to catch up
 }
 
