@@ -36,7 +36,6 @@ void copyAlpha(const SDL_Surface *cell, std::vector<unsigned char> &atlas, int x
 }
 
 TTF_Font *openFirst(int pixelHeight, const char *const *files, int fileCount) {
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     for (int i = 0; i < fileCount; ++i)
         if (TTF_Font *font = TTF_OpenFont(files[i], pixelHeight)) return font;
     return nullptr;
@@ -46,8 +45,13 @@ TTF_Font *openFirst(int pixelHeight, const char *const *files, int fileCount) {
 
 bool loadHudFont(HudFont &font, int pixelHeight, const char *const *files, int fileCount) {
     freeHudFont(font);
+    // SDL_ttf is needed only while the texture is made: started here, shut down below.
+    if (TTF_Init() != 0) return false;
     TTF_Font *ttf = openFirst(pixelHeight, files, fileCount);
-    if (!ttf) return false;
+    if (!ttf) {
+        TTF_Quit();
+        return false;
+    }
 
     // Lay the cells out in rows first: their widths come from the font.
     font.height = TTF_FontHeight(ttf);
@@ -77,6 +81,7 @@ bool loadHudFont(HudFont &font, int pixelHeight, const char *const *files, int f
         SDL_FreeSurface(cell);
     }
     TTF_CloseFont(ttf);
+    TTF_Quit();
 
     GLuint name = 0;
     glGenTextures(1, &name);

@@ -74,16 +74,19 @@ TEST_F(HudTest, DrawnAfterTheClassicPictureAndBeforeTheSwap) {
 TEST_F(HudTest, FontMadeOnceIntoOneTextureAndFreed) {
     recordCalls();
     fake::config().fontFiles = {kHudFontFiles[1]};  // the first is missing: the next one serves
-    startGuided();
+    startGuidedPlay(GuidedSetup());
     EXPECT_TRUE(guidedPlay.hud.font.ready);
     EXPECT_EQ(fake::openResources(), 0);  // the font and every glyph's surface let go
+    EXPECT_EQ(fake::callsNamed("TTF_Init").size(), 1u);
+    EXPECT_EQ(fake::callsNamed("TTF_Quit").size(), 1u);  // SDL_ttf only while the texture is made
+    EXPECT_EQ(fake::callsNamed("glTexImage2D").size(), 1u);
     fake::config().fontFiles.clear();
-    GuidedSetup setup;
     fake::clearCalls();
-    startGuidedPlay(setup);  // again, now with no font at all
+    startGuidedPlay(GuidedSetup());  // again, now with no font at all
     EXPECT_FALSE(guidedPlay.hud.font.ready);
     EXPECT_EQ(fake::callsNamed("glDeleteTextures").size(), 1u);
     EXPECT_EQ(fake::callsNamed("glTexImage2D").size(), 0u);
+    EXPECT_EQ(fake::callsNamed("TTF_Init").size(), fake::callsNamed("TTF_Quit").size());
 }
 
 TEST(HudSize, TextScalesWithTheViewportHeight) {

@@ -337,7 +337,6 @@ void APIENTRY glTexImage2D(GLenum target, GLint level, GLint internal, GLsizei w
 }
 
 // ---- appended: SDL_ttf, with fonts of fixed-size cells ------------------------------
-int TTF_WasInit() { return 0; }
 int TTF_Init() {
     record("TTF_Init");
     return 0;
