@@ -2,7 +2,7 @@
 // taken without drawing cost on this GL, by each way of discarding the
 // drawing, and then the steady loop itself: steps and pictures a second.
 //
-//   guided_pace [SECONDS]     (run in the game folder, with a display; bench/game/guided_pace.sh)
+//   guided_pace [SECONDS [WIDTH HEIGHT]]   (in the game folder, with a display; bench/game/guided_pace.sh)
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -62,11 +62,19 @@ void report(const char *kind, const Cost &cost) {
 
 int main(int argc, char **argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
-    if (!initPlatform(1280, 1024, 32)) return 1;
+    const int width = argc > 3 ? std::atoi(argv[2]) : 1280;
+    const int height = argc > 3 ? std::atoi(argv[3]) : 1024;
+    if (width < 320 || height < 240 || width > 8192 || height > 8192) {
+        std::printf("guided_pace: a size from 320x240 to 8192x8192, please\n");
+        return 1;
+    }
+    if (!initPlatform(width, height, 32)) return 1;
     seedRandom(gameRandom, kSeed);
     generateWorld();
     GuidedSetup setup;
     setup.seed = kSeed;
+    setup.width = width;
+    setup.height = height;
     startGuidedPlay(setup);
 
     Cost drawn, scissor, list;
