@@ -28,6 +28,11 @@ struct Options {
     std::string verifyPath;  // replay as fast as possible with no window or sound; print the final hash
     int replaySpeed = 1;     // playback speed, 1 (as recorded) to kMaxReplaySpeed
 
+    // Guided play: a head-up display, a camera that follows the shot, a steady
+    // step rate, and a match of rounds.
+    bool guided = false;
+    int rounds = 0;  // rounds in a guided match; 0: until Escape
+
     // True when nothing was asked for: the classic start, with no extras at all
     // (no pause key, no window toggle, nothing written).
     bool classic = true;

@@ -7,3 +7,12 @@ void runFrame();
 void drawPowerBar(float level);
 // Turns the current unit's barrel by delta radians, kept within 63 degrees of its outward direction.
 void turnAim(float delta);
+
+// Where guided play joins the frame. Both empty in the classic game, which
+// then makes exactly its own calls in its own order. Whether the picture is
+// shown and whether the frame rests are framePacing's choices.
+struct FrameHooks {
+    void (*overPicture)() = nullptr;         // after all the frame's drawing, before the picture is shown
+    void (*beforeCameraSpring)() = nullptr;  // after the controls, before the camera spring
+};
+extern FrameHooks frameHooks;

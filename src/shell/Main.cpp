@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "guided/GuidedPlay.h"
 #include "options/Options.h"
 #include "options/StartRequest.h"
 #include "replay/Playback.h"
@@ -55,6 +56,24 @@ int main(int argc, char **argv) {
     if (!playerOptions.recordPath.empty() && !openRecording(playerOptions.recordPath.c_str(), worldNumber)) {
         shutdownGame();
         return kRecordingFailed;
+    }
+
+    if (playerOptions.guided) {
+        // Every unit a player's for now.
+        const Controller controllers[kMatchMaxUnits] = {Controller::Player, Controller::Player, Controller::Player,
+                                                        Controller::Player};
+        GuidedSetup setup;
+        setup.seed = worldNumber;
+        setup.rounds = playerOptions.rounds;
+        setup.width = display.width;
+        setup.height = display.height;
+        setup.controllers = controllers;
+        startGuidedPlay(setup);
+        runGuidedLoop();
+        stopGuidedPlay();
+        closeRecording();
+        shutdownGame();
+        return 0;
     }
 
     while (!world.quitRequested) {
