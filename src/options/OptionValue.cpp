@@ -90,8 +90,8 @@ std::string readPath(const std::string &value, std::string &out) {
 
 }  // namespace
 
-const char *const kSettingNames[] = {"window", "size",         "seed",           "sound",
-                                     "music",  "music-volume", "effects-volume", nullptr};
+const char *const kSettingNames[] = {"window",         "size",   "seed",   "sound", "music", "music-volume",
+                                     "effects-volume", "guided", "rounds", nullptr};
 
 bool isSettingName(const std::string &name) {
     for (const char *const *n = kSettingNames; *n; ++n)
@@ -111,5 +111,7 @@ std::string setOption(Options &options, const std::string &name, const std::stri
     if (name == "replay") return readPath(value, options.replayPath);
     if (name == "verify") return readPath(value, options.verifyPath);
     if (name == "speed") return readBounded(value, 1, kMaxReplaySpeed, options.replaySpeed, "");
+    if (name == "guided") return readSwitch(value, options.guided);
+    if (name == "rounds") return readBounded(value, 0, kMaxMatchRounds, options.rounds, " (0: until Escape)");
     return "is no option of this game";
 }

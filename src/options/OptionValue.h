@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "guided/Match.h"
 #include "options/Options.h"
 
 // The largest window or full-screen side in pixels: more than any screen has.
 constexpr int kMaxScreenSide = 16384;
 // The longest file name an option takes; longer is no real path (PATH_MAX).
 constexpr size_t kMaxPathLength = 4096;
+
 
 // Sets one option, named as its long form without the dashes ("size",
 // "music-volume"), from its text. The command line and the settings file

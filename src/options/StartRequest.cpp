@@ -29,9 +29,15 @@ std::string conflictBetween(const Given &given, const Options &options) {
         first = name;
     }
     if (wasGiven(given, "speed") && options.replayPath.empty()) return "--speed works only with --replay";
-    if (wasGiven(given, "seed") && (!options.replayPath.empty() || !options.verifyPath.empty()))
-        return std::string("--seed cannot be used with --") + (options.replayPath.empty() ? "verify" : "replay") +
-               ": a recorded game carries its own world";
+    const bool recorded = !options.replayPath.empty() || !options.verifyPath.empty();
+    const char *recordedBy = options.replayPath.empty() ? "verify" : "replay";
+    if (wasGiven(given, "seed") && recorded)
+        return std::string("--seed cannot be used with --") + recordedBy + ": a recorded game carries its own world";
+    for (const char *name : {"guided", "rounds"})
+        if (wasGiven(given, name) && recorded)
+            return std::string("--") + name + " cannot be used with --" + recordedBy +
+                   ": a recorded game carries its own way of play";
+    if (wasGiven(given, "rounds") && !options.guided) return "--rounds works only with --guided";
     return "";
 }
 
@@ -87,7 +93,12 @@ StartRequest readStartRequest(int argc, const char *const *argv) {
     const std::string conflict = conflictBetween(line.given, options);
     if (!conflict.empty()) return refused(request, conflict);
     // A world kept in the settings gives way to the one a recording carries.
-    if (!options.replayPath.empty() || !options.verifyPath.empty()) options.seedGiven = false;
+    // So do guided play and its rounds.
+    if (!options.replayPath.empty() || !options.verifyPath.empty()) {
+        options.seedGiven = false;
+        options.guided = false;
+        options.rounds = 0;
+    }
     const std::string fileProblem = checkGameFiles(options);
     if (!fileProblem.empty()) return refused(request, fileProblem);
 

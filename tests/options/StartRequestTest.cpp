@@ -97,6 +97,16 @@ TEST_F(CommandLineTable, GoodFormsOfEveryOption) {
          }},
         {{"--replay=%/game.rec"}, [](const Options &o) { EXPECT_EQ(o.replaySpeed, 1); }},
         {{"--verify", "%/game.rec"}, [this](const Options &o) { EXPECT_EQ(o.verifyPath, folder + "/game.rec"); }},
+        {{"--guided"},
+         [](const Options &o) {
+             EXPECT_TRUE(o.guided);
+             EXPECT_EQ(o.rounds, 0);
+             EXPECT_FALSE(o.classic);
+         }},
+        {{"--guided", "--no-guided"}, [](const Options &o) { EXPECT_FALSE(o.guided); }},
+        {{"--guided", "--rounds", "3"}, [](const Options &o) { EXPECT_EQ(o.rounds, 3); }},
+        {{"--guided", "--rounds=0"}, [](const Options &o) { EXPECT_EQ(o.rounds, 0); }},
+        {{"--rounds", "1000", "--guided"}, [](const Options &o) { EXPECT_EQ(o.rounds, 1000); }},
     };
     for (const GoodCase &c : cases) {
         fake::reset();
@@ -179,6 +189,14 @@ TEST_F(CommandLineTable, BadInputIsRefusedInOneLineBeforeAnythingStarts) {
         {{"--record", "%/new.rec", "--verify", "%/game.rec"}, "--record and --verify cannot be used together"},
         {{"--seed", "1", "--replay", "%/game.rec"}, "--seed cannot be used with --replay"},
         {{"--seed", "1", "--verify", "%/game.rec"}, "--seed cannot be used with --verify"},
+        {{"--rounds", "3"}, "--rounds works only with --guided"},
+        {{"--guided", "--rounds"}, "--rounds needs a value (N)"},
+        {{"--guided", "--rounds", "-1"}, "--rounds must be a whole number from 0 to 1000 (0: until Escape), not '-1'"},
+        {{"--guided", "--rounds", "1001"}, "not '1001'"},
+        {{"--guided", "--rounds", "two"}, "not 'two'"},
+        {{"--guided=sometimes"}, "--guided must be true or false"},
+        {{"--guided", "--replay", "%/game.rec"}, "--guided cannot be used with --replay"},
+        {{"--guided", "--rounds", "2", "--verify", "%/game.rec"}, "--guided cannot be used with --verify"},
         {{"--size", "1\n2"}, "not '1?2'"},  // still one line
     };
     for (const BadCase &c : cases) {
@@ -232,7 +250,7 @@ TEST_F(CommandLineTable, AnswersGoToTheirStreamsWithTheirStatus) {
     EXPECT_NE(help.find("\"Vorlakin - world N\""), std::string::npos);
     for (const char *option : {"--window", "--fullscreen", "--size WxH", "--seed N", "--no-sound", "--no-music",
                                "--music-volume P", "--effects-volume P", "--record FILE", "--replay FILE",
-                               "--speed N", "--verify FILE", "--help", "--version"})
+                               "--speed N", "--verify FILE", "--guided", "--rounds N", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     size_t widest = 0;
     for (size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
