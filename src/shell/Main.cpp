@@ -53,7 +53,8 @@ int main(int argc, char **argv) {
     generateWorld();
     // Opened only now that the game has started: a start that fails leaves
     // an existing file as it was.
-    if (!playerOptions.recordPath.empty() && !openRecording(playerOptions.recordPath.c_str(), worldNumber)) {
+    if (!playerOptions.recordPath.empty() && !openRecording(playerOptions.recordPath.c_str(), worldNumber, playerOptions.guided,
+                                                          playerOptions.rounds)) {
         shutdownGame();
         return kRecordingFailed;
     }
