@@ -139,6 +139,7 @@ TEST(GuidedReplayTest, AGuidedMatchVerifiesIntoItsNextRound) {
     ASSERT_EQ(played.roundsPlayed, 1) << "the scripted game did not end its round";
     ASSERT_EQ(played.lastSeed, kReplaySeed + 1) << "the next round did not start";
 
+    fake::config().recordCalls = false;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int status = verifyReplay(path.c_str());
