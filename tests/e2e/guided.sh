@@ -1,14 +1,14 @@
-# Guided play in the real window (switched on by VORLAKIN_GUIDED until the
-# command line has its option): the camera starts on the unit whose turn it
-# is, the display shows that unit's colour at the top right, and a charge
+# Guided play in the real window (--guided, in a window the size of the
+# screen, so the picture's pixels are the screen's): the camera starts on
+# the unit whose turn it is, the display shows that unit's colour at the top right, and a charge
 # shows the display's bar with its maximum marked, over the classic bar.
 # E2E_SHOTS=DIR keeps the screenshots.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/options.sh"
 e2e_init "$@"
 start_xvfb
-export VORLAKIN_GUIDED=1
-start_game
-wait_for_window
+start_game_with --guided --window --size 1280x1024
+wait_for_game_window
 wait_for_frames
 
 # The display at 1280x1024: the turn line's swatch lies in the top right

@@ -2,10 +2,17 @@
 # game.sh.
 
 # start_game_with ARG...: start_game in a copy of the game folder, with options.
+# Its frames are counted and watched as start_game's are.
 start_game_with() {
+    [ -f "$FRAME_COUNTER" ] ||
+        fail "no frame counter at $FRAME_COUNTER: build the frame_counter target, or name its folder in E2E_TOOLS"
     make_game_copy
-    (cd "$GAME_COPY" && exec "$GAME_EXE" "$@" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
+    rm -f "$FRAME_FILE"
+    (cd "$GAME_COPY" && E2E_FRAME_FILE=$FRAME_FILE exec "$GAME_EXE" "$@" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
     GAME_PID=$!
+    GAME_WATCHED=1
+    FRAMES_SEEN=
+    FRAMES_SEEN_AT=$SECONDS
 }
 
 # With any option the caption carries the world's number.
