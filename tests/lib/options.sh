@@ -2,7 +2,8 @@
 # game.sh.
 
 # start_game_with ARG...: start_game in a copy of the game folder, with options.
-# Its frames are counted and watched as start_game's are.
+# Its frames are counted as start_game's are, but not watched: a start with
+# options may pause, and a paused game rightly shows no new frame.
 start_game_with() {
     [ -f "$FRAME_COUNTER" ] ||
         fail "no frame counter at $FRAME_COUNTER: build the frame_counter target, or name its folder in E2E_TOOLS"
@@ -10,9 +11,6 @@ start_game_with() {
     rm -f "$FRAME_FILE"
     (cd "$GAME_COPY" && E2E_FRAME_FILE=$FRAME_FILE exec "$GAME_EXE" "$@" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt") &
     GAME_PID=$!
-    GAME_WATCHED=1
-    FRAMES_SEEN=
-    FRAMES_SEEN_AT=$SECONDS
 }
 
 # With any option the caption carries the world's number.
