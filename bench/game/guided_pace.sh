@@ -12,7 +12,7 @@ build=$(readlink -f "${1:-build}")
 seconds=${2:-20}
 [ -x "$build/bench/guided_pace" ] || { echo "no $build/bench/guided_pace: build the bench first" >&2; exit 1; }
 
-source "$here/../../tests/e2e/lib.sh"
+source "$here/../../tests/lib/game.sh"
 e2e_init "$build/game/vorlakin" "$build/game"
 start_xvfb
 
