@@ -15,6 +15,7 @@ const Switch kSwitches[] = {
     {"window", "--window,!--fullscreen"},
     {"sound", "--sound,!--no-sound"},
     {"music", "--music,!--no-music"},
+    {"guided", "--guided,!--no-guided"},
 };
 
 // An option that takes a value, and the word for it in messages.
@@ -25,7 +26,7 @@ struct Valued {
 const Valued kValued[] = {
     {"size", "WxH"},           {"seed", "N"},      {"music-volume", "PERCENT"}, {"effects-volume", "PERCENT"},
     {"record", "FILE"},        {"replay", "FILE"}, {"verify", "FILE"},          {"speed", "N"},
-    {"computer", "LIST"},      {"level", "LEVEL"},
+    {"computer", "LIST"},      {"level", "LEVEL"},      {"rounds", "N"},
 };
 constexpr size_t kSwitchCount = sizeof kSwitches / sizeof kSwitches[0];
 constexpr size_t kValuedCount = sizeof kValued / sizeof kValued[0];

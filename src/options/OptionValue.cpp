@@ -120,9 +120,8 @@ std::string readLevel(const std::string &value, Level &out) {
 
 }  // namespace
 
-const char *const kSettingNames[] = {"window", "size",         "seed",           "sound",
-                                     "music",  "music-volume", "effects-volume", "computer",
-                                     "level",  nullptr};
+const char *const kSettingNames[] = {"window", "size",   "seed",   "sound",    "music",  "music-volume", "effects-volume",
+                                     "guided", "rounds", "computer", "level", nullptr};
 
 bool isSettingName(const std::string &name) {
     for (const char *const *n = kSettingNames; *n; ++n)
@@ -144,5 +143,7 @@ std::string setOption(Options &options, const std::string &name, const std::stri
     if (name == "speed") return readBounded(value, 1, kMaxReplaySpeed, options.replaySpeed, "");
     if (name == "computer") return readComputerUnits(value, options.computerUnits);
     if (name == "level") return readLevel(value, options.computerLevel);
+    if (name == "guided") return readSwitch(value, options.guided);
+    if (name == "rounds") return readBounded(value, 0, kMaxMatchRounds, options.rounds, " (0: until Escape)");
     return "is no option of this game";
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "guided/Match.h"
 #include "options/Options.h"
 
 // The largest window or full-screen side in pixels: more than any screen has.
@@ -10,6 +11,7 @@ constexpr int kMaxScreenSide = 16384;
 constexpr size_t kMaxPathLength = 4096;
 // The units a game has, numbered 1 to kUnitCount for the player.
 constexpr int kUnitCount = 4;
+
 
 // Sets one option, named as its long form without the dashes ("size",
 // "music-volume"), from its text. The command line and the settings file

@@ -34,6 +34,11 @@ struct Options {
     uint32_t computerUnits = 0;
     Level computerLevel = Level::Normal;
 
+    // Guided play: a head-up display, a camera that follows the shot, a steady
+    // step rate, and a match of rounds.
+    bool guided = false;
+    int rounds = 0;  // rounds in a guided match; 0: until Escape
+
     // True when nothing was asked for: the classic start, with no extras at all
     // (no pause key, no window toggle, nothing written).
     bool classic = true;

@@ -29,15 +29,20 @@ std::string conflictBetween(const Given &given, const Options &options) {
         first = name;
     }
     if (wasGiven(given, "speed") && options.replayPath.empty()) return "--speed works only with --replay";
+    const bool recorded = !options.replayPath.empty() || !options.verifyPath.empty();
+    const char *recordedBy = options.replayPath.empty() ? "verify" : "replay";
     // A level kept in the settings waits for a game with the computer; one
     // asked for on the command line with no computer is a mistake.
     if (wasGiven(given, "level") && options.computerUnits == 0) return "--level works only with --computer";
-    if (wasGiven(given, "computer") && (!options.replayPath.empty() || !options.verifyPath.empty()))
-        return std::string("--computer cannot be used with --") + (options.replayPath.empty() ? "verify" : "replay") +
-               ": a recorded game carries its own keys";
-    if (wasGiven(given, "seed") && (!options.replayPath.empty() || !options.verifyPath.empty()))
-        return std::string("--seed cannot be used with --") + (options.replayPath.empty() ? "verify" : "replay") +
-               ": a recorded game carries its own world";
+    if (wasGiven(given, "computer") && recorded)
+        return std::string("--computer cannot be used with --") + recordedBy + ": a recorded game carries its own keys";
+    if (wasGiven(given, "seed") && recorded)
+        return std::string("--seed cannot be used with --") + recordedBy + ": a recorded game carries its own world";
+    for (const char *name : {"guided", "rounds"})
+        if (wasGiven(given, name) && recorded)
+            return std::string("--") + name + " cannot be used with --" + recordedBy +
+                   ": a recorded game carries its own way of play";
+    if (wasGiven(given, "rounds") && !options.guided) return "--rounds works only with --guided";
     return "";
 }
 
@@ -93,9 +98,12 @@ StartRequest readStartRequest(int argc, const char *const *argv) {
     const std::string conflict = conflictBetween(line.given, options);
     if (!conflict.empty()) return refused(request, conflict);
     // A world kept in the settings gives way to the one a recording carries.
-    // So does the computer kept there: the recording holds every key.
+    // So do guided play, its rounds and the computer kept there: the
+    // recording holds its way of play and every key.
     if (!options.replayPath.empty() || !options.verifyPath.empty()) {
         options.seedGiven = false;
+        options.guided = false;
+        options.rounds = 0;
         options.computerUnits = 0;
     }
     const std::string fileProblem = checkGameFiles(options);

@@ -53,7 +53,7 @@ int playReplay(int speed) {
     if (!reader) return kReplayUnreadable;
     restMs = kGamePaceMs / Uint32(speed < 1 ? 1 : speed);
     framePacing = FramePacing{kClassicPacing.show, leavePointer, restAtSpeed};
-    const int status = playAndCheck(*reader, header, replayPath, ReplayViewer{viewerStops, switchTrackIfEnded});
+    const int status = playAndCheck(*reader, header, replayPath, ReplayViewer{viewerStops, switchTrackIfEnded, true});
     framePacing = kClassicPacing;
     delete reader;
     reader = nullptr;

@@ -55,11 +55,13 @@ void recordInput(const FrameInput &input) {
 
 }  // namespace
 
-bool openRecording(const char *path, uint64_t seed) {
+bool openRecording(const char *path, uint64_t seed, bool guided, int rounds) {
     ReplayHeader header;
     header.formatVersion = kReplayFormatVersion;
     std::snprintf(header.gameVersion, sizeof header.gameVersion, "%s", kGameVersion);
     header.seed = seed;
+    header.guided = guided;
+    header.rounds = guided ? rounds : 0;
     if (!recording.writer.open(path, header)) return false;
     clearFrameInput(recording.last);
     recording.frame = 0;

@@ -8,10 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "guided/Match.h"
 #include "input/FrameInput.h"
 
 constexpr char kReplayMagic[8] = {'V', 'K', 'R', 'E', 'P', 'L', 'A', 'Y'};
-constexpr int kReplayFormatVersion = 1;
+// 2 adds the way of play after the seed; format 1 files, all classic, are still read.
+constexpr int kReplayFormatVersion = 2;
+constexpr int kClassicReplayFormatVersion = 1;
 constexpr int kMaxGameVersionLength = 63;  // bytes of the version string, printable ASCII
 // The last frame a replay may name: about seven months of play at 110 frames a second.
 constexpr int kMaxReplayFrame = 2147483646;
@@ -20,6 +23,10 @@ constexpr int kMaxReplayFrame = 2147483646;
 constexpr uint8_t kInputRecord = 1;       // the input of the drain after a frame
 constexpr uint8_t kCheckpointRecord = 2;  // the hashes after a frame in which the turn passed
 constexpr uint8_t kEndRecord = 3;         // the hashes when the game ended; nothing follows
+
+// The way of play after a format 2 header's seed; other values are refused.
+constexpr uint8_t kClassicPlay = 0;
+constexpr uint8_t kGuidedPlay = 1;
 
 // Bits of an input record's flag byte; the others must be clear.
 constexpr uint8_t kLeftBit = 1;
@@ -32,12 +39,15 @@ constexpr uint8_t kInputFlagBits = kLeftBit | kRightBit | kFireBit | kQuitBit | 
 // The largest record: tag, frame delta, flags, run count, and every run at
 // its widest (dx 5 bytes, buttons 1, count 3).
 constexpr size_t kMaxRecordSize = 1 + 5 + 1 + 1 + kMaxMouseRuns * (5 + 1 + 3);
-constexpr size_t kHeaderSize = sizeof kReplayMagic + 2 + 1 + kMaxGameVersionLength + 8;  // at most
+// At most: the way of play is a byte, the rounds a varint of at most kMaxMatchRounds (2 bytes).
+constexpr size_t kHeaderSize = sizeof kReplayMagic + 2 + 1 + kMaxGameVersionLength + 8 + 1 + 2;
 
 struct ReplayHeader {
     int formatVersion;
     char gameVersion[kMaxGameVersionLength + 1];  // the game that recorded it, zero-terminated
-    uint64_t seed;                                // the world's number
+    uint64_t seed;                                // the world's number (a guided match's first world)
+    bool guided = false;                          // played guided: its steps, camera, flight limit and rounds
+    int rounds = 0;                               // a guided match's rounds; 0: until Escape
 };
 
 enum class ReplayRecordKind : uint8_t { Input = kInputRecord, Checkpoint = kCheckpointRecord, End = kEndRecord };

@@ -122,9 +122,9 @@ bool ReplayReader::readHeader(ReplayHeader &header) {
     NEED_BYTE(low, "the header");
     NEED_BYTE(high, "the header");
     header.formatVersion = low | high << 8;
-    if (header.formatVersion != kReplayFormatVersion)
-        return fail(ReplayReadState::Corrupt, "a replay of format %d, which this game cannot read (it reads format %d)",
-                    header.formatVersion, kReplayFormatVersion);
+    if (header.formatVersion != kReplayFormatVersion && header.formatVersion != kClassicReplayFormatVersion)
+        return fail(ReplayReadState::Corrupt, "a replay of format %d, which this game cannot read (it reads formats %d to %d)",
+                    header.formatVersion, kClassicReplayFormatVersion, kReplayFormatVersion);
 
     uint8_t length = 0;
     NEED_BYTE(length, "the header");
@@ -140,7 +140,24 @@ bool ReplayReader::readHeader(ReplayHeader &header) {
         header.gameVersion[i] = char(c);
     }
     header.gameVersion[length] = '\0';
-    return fixed64(header.seed, "the header");
+    if (!fixed64(header.seed, "the header")) return false;
+    header.guided = false;
+    header.rounds = 0;
+    if (header.formatVersion == kClassicReplayFormatVersion) return true;
+
+    uint8_t play = 0;
+    NEED_BYTE(play, "the header");
+    if (play != kClassicPlay && play != kGuidedPlay)
+        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: an unknown way of play %d",
+                    (unsigned long long)offset_ - 1, play);
+    header.guided = play == kGuidedPlay;
+    uint64_t rounds = 0;
+    if (!varint(rounds, "the header")) return false;
+    if (rounds > uint64_t(kMaxMatchRounds) || (!header.guided && rounds != 0))
+        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: a match of %llu rounds",
+                    (unsigned long long)offset_ - 1, (unsigned long long)rounds);
+    header.rounds = int(rounds);
+    return true;
 }
 
 bool ReplayReader::readInput(FrameInput &input) {

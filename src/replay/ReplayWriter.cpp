@@ -42,6 +42,9 @@ size_t encodeReplayHeader(const ReplayHeader &header, uint8_t *out) {
     std::memcpy(out + n, header.gameVersion, length);
     n += length;
     n += putFixed64(header.seed, out + n);
+    if (header.formatVersion == kClassicReplayFormatVersion) return n;
+    out[n++] = header.guided ? kGuidedPlay : kClassicPlay;
+    n += putVarint(uint64_t(header.rounds), out + n);  // 0 to kMaxMatchRounds: one or two bytes
     return n;
 }
 

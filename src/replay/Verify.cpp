@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "guided/GuidedPlay.h"
 #include "input/ReplaySource.h"
 #include "replay/ReplayReader.h"
 #include "replay/WorldHash.h"
+#include "shell/Display.h"
 #include "shell/Events.h"
 #include "shell/Frame.h"
 #include "shell/FramePacing.h"
@@ -52,13 +54,32 @@ struct Verdict {
 int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *path, const ReplayViewer &viewer) {
     seedRandom(gameRandom, header.seed);
     generateWorld();
+    // A guided game replays its steps: the same frame with the flight limit and
+    // the camera in it, then the one drain, then the match, which makes each
+    // next round's world from the last seed + 1. Checked without a window, the
+    // steps are taken undrawn, as the live loop takes most of its steps.
+    const bool shown = viewer.shown;
+    if (header.guided) {
+        GuidedSetup setup;
+        setup.seed = header.seed;
+        setup.rounds = header.rounds;
+        setup.width = display.width;
+        setup.height = display.height;
+        setup.shown = shown;
+        const FramePacing pacing = framePacing;
+        startGuidedPlay(setup);
+        framePacing = pacing;  // a replay keeps its own pace
+    }
 
     Verdict verdict{path, header};
     ReplaySource source(reader);
     int frame = 0;
     bool stopped = false;  // by the viewer, or for want of input
     for (;; ++frame) {
-        runFrame();
+        if (header.guided)
+            runGuidedFrame(shown);
+        else
+            runFrame();
         const ReplayRecord *record = reader.peek();
         if (record && record->kind == ReplayRecordKind::Checkpoint && record->frame == frame) {
             verdict.compare(*record, frame);
@@ -68,7 +89,12 @@ int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *p
             stopped = true;
             break;
         }
-        if (world.quitRequested) break;
+        if (header.guided) {
+            finishGuidedStep();
+            if (guidedPlay.ended) break;
+        } else if (world.quitRequested) {
+            break;
+        }
         record = reader.peek();
         if (record && record->kind == ReplayRecordKind::End && record->frame == frame) {
             verdict.differs(frame, "the recorded game ended here, but this one goes on");
@@ -102,6 +128,7 @@ int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *p
         verdict.unreadable(reader);
     }
     std::printf("frames %d hash %016llx\n", frames, (unsigned long long)hashWorld());
+    if (header.guided) stopGuidedPlay();
     return verdict.status;
 }
 

@@ -14,10 +14,11 @@ constexpr int kReplayUnreadable = 2;  // missing, not a replay, corrupt or cut s
 // Any problem is one more line on the console; returns the exit status.
 int verifyReplay(const char *path);
 
-// What playing back needs beyond the file; both may be null.
+// What playing back needs beyond the file; both functions may be null.
 struct ReplayViewer {
     bool (*wantsToStop)();   // asked after every frame: the viewer quit
     void (*betweenFrames)();  // the music rotation, as in a game
+    bool shown = false;       // in a window: a guided game's steps are drawn, with its display
 };
 
 // Plays a replay whose header has been read: the world of its seed, every

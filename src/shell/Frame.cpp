@@ -59,6 +59,8 @@ void moveCamera() {
 
 }  // namespace
 
+FrameHooks frameHooks;
+
 void runFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -73,9 +75,11 @@ void runFrame() {
     glTranslatef(0, 0, -0.5f);  // the overlay plane
     if (world.shotPower != 0) drawPowerBar(float(double(world.shotPower) * 10));
 
+    if (frameHooks.overPicture) frameHooks.overPicture();
     framePacing.show();
 
     applyControls();
+    if (frameHooks.beforeCameraSpring) frameHooks.beforeCameraSpring();
     moveCamera();
     framePacing.recentre();
     framePacing.rest();

@@ -17,3 +17,12 @@ constexpr float kAimStep = 0.03f;
 float turnedAim(float aim, float delta, float unitX, float unitY);
 // The charge after one frame's charging and cap, from `power` with Return held or not.
 float chargedPower(float power, bool fireHeld);
+
+// Where guided play joins the frame. Both empty in the classic game, which
+// then makes exactly its own calls in its own order. Whether the picture is
+// shown and whether the frame rests are framePacing's choices.
+struct FrameHooks {
+    void (*overPicture)() = nullptr;         // after all the frame's drawing, before the picture is shown
+    void (*beforeCameraSpring)() = nullptr;  // after the controls, before the camera spring
+};
+extern FrameHooks frameHooks;

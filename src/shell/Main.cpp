@@ -8,6 +8,7 @@
 #include "combat/Team.h"
 #include "computer/ComputerPlayer.h"
 
+#include "guided/GuidedPlay.h"
 #include "options/Options.h"
 #include "options/StartRequest.h"
 #include "replay/Playback.h"
@@ -57,7 +58,8 @@ int main(int argc, char **argv) {
     generateWorld();
     // Opened only now that the game has started: a start that fails leaves
     // an existing file as it was.
-    if (!playerOptions.recordPath.empty() && !openRecording(playerOptions.recordPath.c_str(), worldNumber)) {
+    if (!playerOptions.recordPath.empty() &&
+        !openRecording(playerOptions.recordPath.c_str(), worldNumber, playerOptions.guided, playerOptions.rounds)) {
         shutdownGame();
         return kRecordingFailed;
     }
@@ -68,6 +70,23 @@ int main(int argc, char **argv) {
         computer = std::make_unique<ComputerPlayer>(playerOptions.computerUnits, playerOptions.computerLevel,
                                                     worldNumber);
         computerAtKeys = computer.get();
+    }
+    if (playerOptions.guided) {
+        Controller controllers[kMatchMaxUnits];
+        for (int unit = 0; unit < kMatchMaxUnits; ++unit)
+            controllers[unit] = computer && computer->plays(unit) ? Controller::Computer : Controller::Player;
+        GuidedSetup setup;
+        setup.seed = worldNumber;
+        setup.rounds = playerOptions.rounds;
+        setup.width = display.width;
+        setup.height = display.height;
+        setup.controllers = controllers;
+        startGuidedPlay(setup);
+        runGuidedLoop();
+        stopGuidedPlay();
+        closeRecording();
+        shutdownGame();
+        return 0;
     }
     TurnCaption caption(worldNumber);
 

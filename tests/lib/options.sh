@@ -2,6 +2,8 @@
 # game.sh.
 
 # start_game_with ARG...: start_game in a copy of the game folder, with options.
+# Its frames are counted as start_game's are, but not watched: a start with
+# options may pause, and a paused game rightly shows no new frame.
 start_game_with() {
     GAME_ARGS=("$@")
     start_game

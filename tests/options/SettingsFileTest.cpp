@@ -19,7 +19,9 @@ TEST_F(SettingsTest, EveryKeyIsTheDefaultOfItsOption) {
         "music-volume = 30\n"
         "effects-volume = 80  # a little quieter\n"
         "computer = 3\n"
-        "level = easy\n");
+        "level = easy\n"
+        "guided = on\n"
+        "rounds = 5\n");
     const StartRequest request = read({});
     ASSERT_EQ(request.kind, StartRequest::kPlay) << request.problem;
     const Options &o = request.options;
@@ -35,6 +37,8 @@ TEST_F(SettingsTest, EveryKeyIsTheDefaultOfItsOption) {
     EXPECT_EQ(o.effectsVolume, 80);
     EXPECT_EQ(o.computerUnits, 0b100u);
     EXPECT_EQ(o.computerLevel, Level::Easy);
+    EXPECT_TRUE(o.guided);
+    EXPECT_EQ(o.rounds, 5);
 }
 
 TEST_F(SettingsTest, TheCommandLineWins) {
@@ -68,6 +72,8 @@ TEST_F(SettingsTest, ABadLineIsNamedByFileAndLine) {
         {"window\n", ":1: expected 'name = value'"},
         {"\n\nwindow = maybe\n", ":3: window must be true or false"},
         {"seed = -1\n", ":1: seed must be a whole number"},
+        {"guided = 2\n", ":1: guided must be true or false"},
+        {"rounds = 1001\n", ":1: rounds must be a whole number from 0 to 1000"},
         {"music-volume =\n", ":1: music-volume must be a whole number from 0 to 100 (percent), not ''"},
         {"[display]\nwindow = true\n", ":2: the settings have no sections"},
         {"window = true\nsize = 800x600\n[broken\n", ":3: expected 'name = value'"},
@@ -125,13 +131,15 @@ TEST_F(SettingsTest, TheFileIsFoundWhereTheDesktopKeepsSettings) {
     if (home) setenv("HOME", savedHome.c_str(), 1);
 }
 
-// A world kept in the settings does not stop a replay, which brings its own.
+// A world or guided play kept in the settings does not stop a replay, which brings its own.
 TEST_F(SettingsTest, AKeptSeedGivesWayToARecordedGame) {
     writeFile(folder + "/game.rec", "recorded");
-    writeSettings("seed = 77\n");
+    writeSettings("seed = 77\nguided = true\nrounds = 4\n");
     const StartRequest request = read({"--replay", folder + "/game.rec"});
     ASSERT_EQ(request.kind, StartRequest::kPlay) << request.problem;
     EXPECT_FALSE(request.options.seedGiven);
+    EXPECT_FALSE(request.options.guided);  // the recording says how it was played
+    EXPECT_EQ(request.options.rounds, 0);
     EXPECT_TRUE(read({"--record", folder + "/new.rec"}).options.seedGiven);
 }
 

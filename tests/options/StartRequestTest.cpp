@@ -113,6 +113,16 @@ TEST_F(CommandLineTable, GoodFormsOfEveryOption) {
              EXPECT_EQ(o.computerLevel, Level::Easy);
          }},
         {{"--computer", "1,2,3,4"}, [](const Options &o) { EXPECT_EQ(o.computerUnits, 0b1111u); }},
+        {{"--guided"},
+         [](const Options &o) {
+             EXPECT_TRUE(o.guided);
+             EXPECT_EQ(o.rounds, 0);
+             EXPECT_FALSE(o.classic);
+         }},
+        {{"--guided", "--no-guided"}, [](const Options &o) { EXPECT_FALSE(o.guided); }},
+        {{"--guided", "--rounds", "3"}, [](const Options &o) { EXPECT_EQ(o.rounds, 3); }},
+        {{"--guided", "--rounds=0"}, [](const Options &o) { EXPECT_EQ(o.rounds, 0); }},
+        {{"--rounds", "1000", "--guided"}, [](const Options &o) { EXPECT_EQ(o.rounds, 1000); }},
     };
     for (const GoodCase &c : cases) {
         fake::reset();
@@ -211,6 +221,14 @@ TEST_F(CommandLineTable, BadInputIsRefusedInOneLineBeforeAnythingStarts) {
         {{"--level", "hard"}, "--level works only with --computer"},
         {{"--computer", "2", "--replay", "%/game.rec"}, "--computer cannot be used with --replay"},
         {{"--computer", "2", "--verify", "%/game.rec"}, "--computer cannot be used with --verify"},
+        {{"--rounds", "3"}, "--rounds works only with --guided"},
+        {{"--guided", "--rounds"}, "--rounds needs a value (N)"},
+        {{"--guided", "--rounds", "-1"}, "--rounds must be a whole number from 0 to 1000 (0: until Escape), not '-1'"},
+        {{"--guided", "--rounds", "1001"}, "not '1001'"},
+        {{"--guided", "--rounds", "two"}, "not 'two'"},
+        {{"--guided=sometimes"}, "--guided must be true or false"},
+        {{"--guided", "--replay", "%/game.rec"}, "--guided cannot be used with --replay"},
+        {{"--guided", "--rounds", "2", "--verify", "%/game.rec"}, "--guided cannot be used with --verify"},
         {{"--size", "1\n2"}, "not '1?2'"},  // still one line
     };
     for (const BadCase &c : cases) {
@@ -264,7 +282,7 @@ TEST_F(CommandLineTable, AnswersGoToTheirStreamsWithTheirStatus) {
     EXPECT_NE(help.find("\"Vorlakin - world N - unit U (player)\""), std::string::npos);
     for (const char *option : {"--window", "--fullscreen", "--size WxH", "--seed N", "--no-sound", "--no-music",
                                "--music-volume P", "--effects-volume P", "--record FILE", "--replay FILE",
-                               "--speed N", "--verify FILE", "--help", "--version"})
+                               "--speed N", "--verify FILE", "--guided", "--rounds N", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     size_t widest = 0;
     for (size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)

@@ -29,9 +29,11 @@ const Bytes &shortGame() {
     return bytes;
 }
 
-// The header of format 1, by the game version given.
-Bytes headerBytes(const char *version = "1.0.0", uint64_t seed = 3) {
+// The header of the format written now, by the game version given.
+Bytes headerBytes(const char *version = "1.0.0", uint64_t seed = 3, bool guided = false, int rounds = 0) {
     ReplayHeader h{};
+    h.guided = guided;
+    h.rounds = rounds;
     h.formatVersion = kReplayFormatVersion;
     std::snprintf(h.gameVersion, sizeof h.gameVersion, "%s", version);
     h.seed = seed;
@@ -123,10 +125,26 @@ const BadCase kBadCases[] = {
     {"NewerFormat",
      [] {
          Bytes b = shortGame();
-         b[8] = 2;
+         b[8] = 3;
          return fileOf("format", b);
      },
-     2, "format 2, which this game cannot read (it reads format 1)"},
+     2, "format 3, which this game cannot read (it reads formats 1 to 2)"},
+    {"UnknownWayOfPlay",
+     [] {
+         Bytes b = headerBytes();
+         b[b.size() - 2] = 2;
+         return fileOf("play", b);
+     },
+     2, "an unknown way of play 2"},
+    {"TooManyRounds", [] { return fileOf("rounds", headerBytes("1.0.0", 3, true, 1001)); }, 2,
+     "a match of 1001 rounds"},
+    {"RoundsOfAClassicGame",
+     [] {
+         Bytes b = headerBytes();
+         b[b.size() - 1] = 3;
+         return fileOf("classic_rounds", b);
+     },
+     2, "a match of 3 rounds"},
     {"HeaderCutShort", [] { return fileOf("header_cut", Bytes(shortGame().begin(), shortGame().begin() + 12)); }, 2,
      "cut short at byte 12, in the header"},
     {"VersionNameTooLong",

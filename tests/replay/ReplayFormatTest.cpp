@@ -100,7 +100,10 @@ TEST(ReplayFormatTest, WhatTheWriterWritesTheReaderReadsBack) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);
         const std::vector<ReplayRecord> records = randomGame(random, 400);
-        const ReplayHeader written = header(0xfedcba9876543210ull + seed);
+        ReplayHeader written = header(0xfedcba9876543210ull + seed);
+        // Classic; a guided match of the most rounds; a guided match until Escape.
+        written.guided = seed != 1;
+        written.rounds = seed == 2 ? kMaxMatchRounds : 0;
         const std::string path = writeGame("round_trip", written, records);
         ASSERT_GT(readBytes(path).size(), 3 * ReplayReader::kBufferSize);
 
@@ -111,6 +114,8 @@ TEST(ReplayFormatTest, WhatTheWriterWritesTheReaderReadsBack) {
         EXPECT_EQ(read.formatVersion, kReplayFormatVersion);
         EXPECT_STREQ(read.gameVersion, written.gameVersion);
         EXPECT_EQ(read.seed, written.seed);
+        EXPECT_EQ(read.guided, written.guided);
+        EXPECT_EQ(read.rounds, written.rounds);
         ReplayRecord r;
         for (size_t i = 0; i < records.size(); ++i) {
             ASSERT_TRUE(reader.next(r)) << "record " << i << ": " << reader.error();

@@ -2,10 +2,12 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdarg>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <deque>
 #include <initializer_list>
@@ -149,6 +151,9 @@ std::string musicName(const Mix_Music *music) { return music ? nameOf(music) : "
 void finishMusic() {
     if (musicHook) musicHook();
 }
+
+int openResourceCount = 0;
+int openResources() { return openResourceCount; }
 
 }  // namespace fake
 
@@ -358,4 +363,90 @@ void Mix_Pause(int channel) { record("Mix_Pause", {double(channel)}); }
 void Mix_Resume(int channel) { record("Mix_Resume", {double(channel)}); }
 void Mix_PauseMusic() { record("Mix_PauseMusic"); }
 void Mix_ResumeMusic() { record("Mix_ResumeMusic"); }
+}
+
+// ---- appended: textures, matrices and clipping for the head-up display -----------
+extern "C" {
+void APIENTRY glTexCoord2f(GLfloat s, GLfloat t) { record("glTexCoord2f", {s, t}); }
+void APIENTRY glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f) {
+    record("glOrtho", {l, r, b, t, n, f});
+}
+void APIENTRY glScissor(GLint x, GLint y, GLsizei w, GLsizei h) {
+    record("glScissor", {double(x), double(y), double(w), double(h)});
+}
+GLuint APIENTRY glGenLists(GLsizei range) {
+    record("glGenLists", {double(range)});
+    return 1;
+}
+void APIENTRY glNewList(GLuint list, GLenum mode) { record("glNewList", {double(list), double(mode)}); }
+void APIENTRY glEndList() { record("glEndList"); }
+void APIENTRY glDeleteLists(GLuint list, GLsizei range) { record("glDeleteLists", {double(list), double(range)}); }
+void APIENTRY glGenTextures(GLsizei n, GLuint *names) {
+    record("glGenTextures", {double(n)});
+    for (GLsizei i = 0; i < n; ++i) names[i] = GLuint(7 + i);
+}
+void APIENTRY glDeleteTextures(GLsizei n, const GLuint *names) {
+    record("glDeleteTextures", {double(n), n > 0 ? double(names[0]) : 0.0});
+}
+void APIENTRY glBindTexture(GLenum target, GLuint name) { record("glBindTexture", {double(target), double(name)}); }
+void APIENTRY glTexParameteri(GLenum target, GLenum name, GLint value) {
+    record("glTexParameteri", {double(target), double(name), double(value)});
+}
+void APIENTRY glTexImage2D(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h, GLint border,
+                           GLenum format, GLenum type, const GLvoid *) {
+    record("glTexImage2D", {double(target), double(level), double(internal), double(w), double(h), double(border),
+                            double(format), double(type)});
+}
+
+// ---- appended: SDL_ttf, with fonts of fixed-size cells ------------------------------
+int TTF_Init() {
+    record("TTF_Init");
+    return 0;
+}
+void TTF_Quit() { record("TTF_Quit"); }
+TTF_Font *TTF_OpenFont(const char *file, int size) {
+    fake::Busy busy;
+    record("TTF_OpenFont", {double(size)}, file);
+    const auto &files = fake::settings.fontFiles;
+    if (std::find(files.begin(), files.end(), file) == files.end()) return nullptr;
+    ++fake::openResourceCount;
+    return static_cast<TTF_Font *>(fake::handleFor(std::string("font:") + file));
+}
+void TTF_CloseFont(TTF_Font *font) {
+    record("TTF_CloseFont");
+    if (font) --fake::openResourceCount;
+}
+int TTF_FontHeight(const TTF_Font *) { return fake::kFontCellHeight; }
+int TTF_SizeText(TTF_Font *, const char *text, int *w, int *h) {
+    if (w) *w = int(std::strlen(text)) * fake::kFontCellWidth;
+    if (h) *h = fake::kFontCellHeight;
+    return 0;
+}
+SDL_Surface *TTF_RenderText_Blended(TTF_Font *, const char *text, SDL_Color) {
+    fake::Busy busy;
+    static SDL_PixelFormat format = [] {
+        SDL_PixelFormat f = {};
+        f.BitsPerPixel = 32;
+        f.BytesPerPixel = 4;
+        f.Amask = 0xff000000u;
+        f.Ashift = 24;
+        return f;
+    }();
+    SDL_Surface *surface = new SDL_Surface();
+    surface->format = &format;
+    surface->w = int(std::strlen(text)) * fake::kFontCellWidth;
+    surface->h = fake::kFontCellHeight;
+    surface->pitch = Uint16(surface->w * 4);
+    surface->pixels = new Uint32[size_t(surface->w) * size_t(surface->h)];
+    std::fill_n(static_cast<Uint32 *>(surface->pixels), size_t(surface->w) * size_t(surface->h), 0xff000000u);
+    ++fake::openResourceCount;
+    return surface;
+}
+void SDL_FreeSurface(SDL_Surface *surface) {
+    if (!surface) return;
+    fake::Busy busy;
+    delete[] static_cast<Uint32 *>(surface->pixels);
+    delete surface;
+    --fake::openResourceCount;
+}
 }

@@ -35,6 +35,7 @@ struct Config {
     int desktopWidth = 1280, desktopHeight = 1024;  // SDL_GetVideoInfo's current_w and current_h
     std::vector<SDLKey> heldKeys;               // what SDL_GetKeyState reports held
     int videoModeFailures = 0;                  // when videoModeFails is off: this many SDL_SetVideoMode calls fail first
+    std::vector<std::string> fontFiles;         // TTF_OpenFont opens only these (default: none)
 };
 
 Config &config();
@@ -65,5 +66,11 @@ std::string chunkName(const Mix_Chunk *chunk);
 std::string musicName(const Mix_Music *music);
 // Calls the installed music-finished hook, as the mixer's audio thread would.
 void finishMusic();
+
+// The stand-in's fonts: every glyph a cell this wide and high, fully covered.
+constexpr int kFontCellWidth = 8;
+constexpr int kFontCellHeight = 16;
+// Fonts opened and surfaces made and not yet closed or freed.
+int openResources();
 
 }  // namespace fake

@@ -1,0 +1,132 @@
+#include <GL/gl.h>
+
+#include <string>
+#include <vector>
+
+#include "GuidedFixture.h"
+#include "replay/WorldHash.h"
+
+namespace {
+
+using HudTest = GuidedTest;
+
+std::vector<std::string> described() { return fake::describeAll(fake::calls()); }
+
+size_t indexOf(const std::vector<std::string> &calls, const std::string &call) {
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i] == call) return i;
+    return calls.size();
+}
+
+// The picture beneath is the classic one: the same calls in the same order,
+// the display's only after them and before the swap.
+TEST_F(HudTest, DrawnAfterTheClassicPictureAndBeforeTheSwap) {
+    for (bool font : {false, true}) {
+        TearDown();
+        SetUp();
+        recordCalls();
+        runFrame();
+        std::vector<std::string> classic = described();
+        const size_t classicSwap = indexOf(classic, "SDL_GL_SwapBuffers()");
+        ASSERT_LT(classicSwap, classic.size());
+
+        TearDown();
+        SetUp();
+        recordCalls();
+        if (font) fake::config().fontFiles = {kHudFontFiles[0]};
+        startGuided();
+        EXPECT_EQ(guidedPlay.hud.font.ready, font);
+        runFrame();
+        std::vector<std::string> guided = described();
+        const size_t swap = indexOf(guided, "SDL_GL_SwapBuffers()");
+        ASSERT_LT(swap, guided.size());
+        ASSERT_GT(swap, classicSwap);
+        EXPECT_EQ(std::vector<std::string>(guided.begin(), guided.begin() + long(classicSwap)),
+                  std::vector<std::string>(classic.begin(), classic.begin() + long(classicSwap)));
+
+        // The display: into pixels and back, the frame's state put back at its end.
+        const std::vector<std::string> hud(guided.begin() + long(classicSwap), guided.begin() + long(swap));
+        EXPECT_EQ(hud.front(), "glMatrixMode(5889)");  // the projection
+        EXPECT_EQ(hud[1], "glPushMatrix()");
+        const std::vector<std::string> ending = {
+            "glBlendFunc(770, 1)",  "glDisable(3042)",   "glEnable(2929)", "glMatrixMode(5889)",
+            "glPopMatrix()",        "glMatrixMode(5888)", "glPopMatrix()",
+        };
+        EXPECT_EQ(std::vector<std::string>(hud.end() - long(ending.size()), hud.end()), ending);
+        int textureDepth = 0;
+        bool textured = false;
+        for (const std::string &c : hud) {
+            if (c == "glEnable(3553)") ++textureDepth, textured = true;
+            if (c == "glDisable(3553)") --textureDepth;
+            EXPECT_GE(textureDepth, 0);
+            EXPECT_LE(textureDepth, 1);
+        }
+        EXPECT_EQ(textureDepth, 0);
+        EXPECT_EQ(textured, font) << "text only with a font; bars always";
+        EXPECT_GT(indexOf(hud, "glBegin(7)"), 0u);
+
+        // After the swap, the classic frame's tail less its fixed sleep: the step clock paces.
+        EXPECT_EQ(std::vector<std::string>(guided.begin() + long(swap), guided.end()),
+                  (std::vector<std::string>{"SDL_GL_SwapBuffers()", "SDL_WarpMouse(500, 500)"}));
+    }
+}
+
+TEST_F(HudTest, FontMadeOnceIntoOneTextureAndFreed) {
+    recordCalls();
+    fake::config().fontFiles = {kHudFontFiles[1]};  // the first is missing: the next one serves
+    startGuidedPlay(GuidedSetup());
+    EXPECT_TRUE(guidedPlay.hud.font.ready);
+    EXPECT_EQ(fake::openResources(), 0);  // the font and every glyph's surface let go
+    EXPECT_EQ(fake::callsNamed("TTF_Init").size(), 1u);
+    EXPECT_EQ(fake::callsNamed("TTF_Quit").size(), 1u);  // SDL_ttf only while the texture is made
+    EXPECT_EQ(fake::callsNamed("glTexImage2D").size(), 1u);
+    fake::config().fontFiles.clear();
+    fake::clearCalls();
+    startGuidedPlay(GuidedSetup());  // again, now with no font at all
+    EXPECT_FALSE(guidedPlay.hud.font.ready);
+    EXPECT_EQ(fake::callsNamed("glDeleteTextures").size(), 1u);
+    EXPECT_EQ(fake::callsNamed("glTexImage2D").size(), 0u);
+    EXPECT_EQ(fake::callsNamed("TTF_Init").size(), fake::callsNamed("TTF_Quit").size());
+}
+
+TEST(HudSize, TextScalesWithTheViewportHeight) {
+    struct Case {
+        int height, text;
+    };
+    const Case cases[] = {{600, 15}, {1024, 26}, {1440, 37}, {200, 12}};
+    for (const Case &c : cases) EXPECT_EQ(hudTextHeight(c.height), c.text) << c.height;
+}
+
+TEST_F(HudTest, KeyHintsFadeOnceKeysAreUsed) {
+    startGuided();
+    for (int i = 0; i < 500; ++i) runGuidedStep(false);
+    EXPECT_EQ(guidedPlay.hud.hintOpacity, 1);
+    world.leftHeld = 1;
+    runGuidedStep(false);
+    world.leftHeld = 0;
+    EXPECT_LT(guidedPlay.hud.hintOpacity, 1);
+    EXPECT_GT(guidedPlay.hud.hintOpacity, 0);
+    for (int i = 0; i < 400; ++i) runGuidedStep(false);
+    EXPECT_EQ(guidedPlay.hud.hintOpacity, 0);
+}
+
+// The display only looks: a game with it drawn every step is the same game.
+TEST_F(HudTest, DrawingTheDisplayChangesNothing) {
+    auto play = [](bool guided) {
+        if (guided) startGuided();
+        for (int step = 0; step < 400; ++step) {
+            world.fireHeld = step >= 10 && step < 70;
+            world.rightHeld = step < 15;
+            if (guided) drawHud(guidedPlay.hud, guidedPlay.match, guidedPlay.flightLimit);
+            runFrame();
+        }
+        return hashWorld();
+    };
+    const uint64_t classic = play(false);
+    TearDown();
+    SetUp();
+    fake::config().fontFiles = {kHudFontFiles[0]};
+    EXPECT_EQ(play(true), classic);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// A guided match recorded on the stand-in and checked again: its steps (the
+// frame with the camera and the flight limit, one drain, the match) replay
+// bit for bit, through the end of a round and into the next world, which
+// the replay makes from the first seed + 1. Whether a step is drawn changes
+// nothing.
+
+#include <functional>
+
+#include "FakePlatform.h"
+#include "KeptGames.h"
+#include "Replay.h"
+#include "ReplayFiles.h"
+#include "guided/GuidedPlay.h"
+#include "input/ReplaySource.h"
+#include "replay/Recording.h"
+#include "replay/ReplayReader.h"
+#include "replay/Verify.h"
+#include "replay/WorldHash.h"
+#include "shell/Events.h"
+#include "shell/Random.h"
+#include "shell/World.h"
+
+namespace {
+
+constexpr int kRounds = 2;
+constexpr int kMaxSteps = 4000;
+constexpr int kStepsIntoTheNextRound = 60;
+
+using DrawnStep = std::function<bool(int step)>;
+
+void startGuidedWorld(uint64_t seed, int rounds) {
+    fake::reset();
+    fake::config().recordCalls = false;  // a whole match's calls would fill the memory
+    world = World();
+    seedRandom(gameRandom, seed);
+    generateWorld();
+    GuidedSetup setup;
+    setup.seed = seed;
+    setup.rounds = rounds;
+    startGuidedPlay(setup);
+}
+
+void endGuidedWorld() {
+    stopGuidedPlay();
+    freeWorld();
+    world = World();
+    fake::reset();
+}
+
+void push(Uint8 type, SDLKey key) {
+    SDL_Event event = {};
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    fake::pushEventWithPointer(event, 500, 500, 0);
+}
+
+struct MatchTrace {
+    GameTrace steps;
+    int roundsPlayed = 0;
+    uint64_t lastSeed = 0;
+};
+
+void note(MatchTrace &trace) {
+    trace.steps.world.push_back(hashWorld());
+    trace.steps.view.push_back(hashView());
+    trace.roundsPlayed = guidedPlay.match.roundsPlayed;
+    trace.lastSeed = guidedPlay.match.seed;
+}
+
+// The whole game's script, guided, into its result; then Return for the next
+// round and, a while into it, Escape.
+MatchTrace playGuidedMatch(const char *recordPath, const DrawnStep &drawn) {
+    const ScriptedGame game = wholeGame();
+    startGuidedWorld(game.seed, kRounds);
+    openRecording(recordPath, game.seed, true, kRounds);
+    MatchTrace trace;
+    size_t next = 0;
+    int returnAt = -1, escapeAt = -1;
+    for (int step = 0; !guidedPlay.ended && step < kMaxSteps; ++step) {
+        runGuidedFrame(drawn(step));
+        SDL_Event motion = {};
+        motion.type = SDL_MOUSEMOTION;
+        fake::pushEventWithPointer(motion, 500, 500, 0);
+        for (; next < game.events.size() && game.events[next].frame == step; ++next) {
+            const ScriptedEvent &e = game.events[next];
+            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
+                push(e.type, e.key);
+            else
+                fake::pushEventWithPointer(motion, e.x, 500, e.buttons);
+        }
+        if (returnAt < 0 && guidedPlay.match.phase == MatchPhase::Result) {
+            returnAt = step;
+            push(SDL_KEYDOWN, SDLK_RETURN);
+        }
+        if (returnAt >= 0 && step == returnAt + 1) push(SDL_KEYUP, SDLK_RETURN);
+        if (escapeAt < 0 && guidedPlay.match.roundsPlayed == 1 && guidedPlay.match.phase == MatchPhase::Playing) {
+            escapeAt = step + kStepsIntoTheNextRound;
+        }
+        if (step == escapeAt) push(SDL_KEYDOWN, SDLK_ESCAPE);
+        drainEvents();
+        finishGuidedStep();
+        note(trace);
+    }
+    closeRecording();
+    endGuidedWorld();
+    return trace;
+}
+
+// The recording's steps again, through the replay source: the same step,
+// its one drain taken from the file.
+MatchTrace replayGuidedMatch(const std::string &path, const DrawnStep &drawn) {
+    MatchTrace trace;
+    ReplayReader reader;
+    ReplayHeader header;
+    if (!reader.openFile(path.c_str()) || !reader.readHeader(header)) return trace;
+    EXPECT_TRUE(header.guided);
+    EXPECT_EQ(header.rounds, kRounds);
+    startGuidedWorld(header.seed, header.rounds);
+    ReplaySource source(reader);
+    for (int step = 0; !guidedPlay.ended; ++step) {
+        runGuidedFrame(drawn(step));
+        const ReplayRecord *record = reader.peek();
+        if (record && record->kind == ReplayRecordKind::Checkpoint && record->frame == source.frame()) reader.take();
+        if (!takeInput(source)) break;
+        finishGuidedStep();
+        note(trace);
+    }
+    endGuidedWorld();
+    return trace;
+}
+
+TEST(GuidedReplayTest, AGuidedMatchVerifiesIntoItsNextRound) {
+    const std::string path = scratchPath("guided_match");
+    testing::internal::CaptureStdout();
+    const MatchTrace played = playGuidedMatch(path.c_str(), [](int step) { return step % 7 == 0; });
+    const std::string recorded = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(played.roundsPlayed, 1) << "the scripted game did not end its round";
+    ASSERT_EQ(played.lastSeed, kReplaySeed + 1) << "the next round did not start";
+
+    fake::config().recordCalls = false;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = verifyReplay(path.c_str());
+    const std::string verified = testing::internal::GetCapturedStdout();
+    const std::string problems = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, kReplayMatches) << problems;
+    // "frames N hash H": the same number of steps, ending on the same world.
+    EXPECT_EQ(verified, recorded);
+    EXPECT_EQ(verified.rfind("frames " + std::to_string(played.steps.frames()) + " ", 0), 0u) << verified;
+    std::remove(path.c_str());
+}
+
+TEST(GuidedReplayTest, StepsTakenWithoutDrawingReplayAsDrawnOnes) {
+    const std::string path = scratchPath("guided_drawn");
+    testing::internal::CaptureStdout();
+    const MatchTrace played = playGuidedMatch(path.c_str(), [](int) { return true; });
+    testing::internal::GetCapturedStdout();
+    const DrawnStep patterns[] = {[](int) { return true; }, [](int) { return false; },
+                                  [](int step) { return step % 4 == 3; }};
+    for (const DrawnStep &drawn : patterns) {
+        const MatchTrace replayed = replayGuidedMatch(path, drawn);
+        ASSERT_EQ(replayed.steps.frames(), played.steps.frames());
+        for (int i = 0; i < played.steps.frames(); ++i) {
+            ASSERT_EQ(replayed.steps.world[size_t(i)], played.steps.world[size_t(i)]) << "step " << i;
+            ASSERT_EQ(replayed.steps.view[size_t(i)], played.steps.view[size_t(i)]) << "step " << i;
+        }
+        EXPECT_EQ(replayed.lastSeed, played.lastSeed);
+    }
+    std::remove(path.c_str());
+}
+
+}  // namespace
