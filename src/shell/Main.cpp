@@ -7,7 +7,6 @@
 
 #include "combat/Team.h"
 #include "computer/ComputerPlayer.h"
-
 #include "guided/GuidedPlay.h"
 #include "options/Options.h"
 #include "options/StartRequest.h"
@@ -27,8 +26,42 @@
 #include "sound/Music.h"
 
 namespace {
+
 constexpr int kRecordingFailed = 1;  // the game started, but its record could not be written
+
+// The game's own loop: a frame, then its events, until something asks to quit.
+// With options, the caption says whose turn it is and who plays it.
+void playClassicLoop(uint64_t worldNumber, const ComputerPlayer *computer) {
+    TurnCaption caption(worldNumber);
+    while (!world.quitRequested) {
+        runFrame();
+        if (!playerOptions.classic) {
+            const int unit = world.team->currentUnit;
+            caption.show(unit, computer && computer->plays(unit));
+        }
+        drainEvents();
+        switchTrackIfEnded();
+        waitWhilePaused();
+    }
 }
+
+// Guided play: its own loop of steady steps, rounds and results.
+void playGuidedMatch(uint64_t worldNumber, const ComputerPlayer *computer) {
+    Controller controllers[kMatchMaxUnits];
+    for (int unit = 0; unit < kMatchMaxUnits; ++unit)
+        controllers[unit] = computer && computer->plays(unit) ? Controller::Computer : Controller::Player;
+    GuidedSetup setup;
+    setup.seed = worldNumber;
+    setup.rounds = playerOptions.rounds;
+    setup.width = display.width;
+    setup.height = display.height;
+    setup.controllers = controllers;
+    startGuidedPlay(setup);
+    runGuidedLoop();
+    stopGuidedPlay();
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
     // Help, the version, or a refusal of bad options: answered, nothing played.
@@ -72,33 +105,9 @@ int main(int argc, char **argv) {
         computerAtKeys = computer.get();
     }
     if (playerOptions.guided) {
-        Controller controllers[kMatchMaxUnits];
-        for (int unit = 0; unit < kMatchMaxUnits; ++unit)
-            controllers[unit] = computer && computer->plays(unit) ? Controller::Computer : Controller::Player;
-        GuidedSetup setup;
-        setup.seed = worldNumber;
-        setup.rounds = playerOptions.rounds;
-        setup.width = display.width;
-        setup.height = display.height;
-        setup.controllers = controllers;
-        startGuidedPlay(setup);
-        runGuidedLoop();
-        stopGuidedPlay();
-        closeRecording();
-        shutdownGame();
-        return 0;
-    }
-    TurnCaption caption(worldNumber);
-
-    while (!world.quitRequested) {
-        runFrame();
-        if (!playerOptions.classic) {
-            const int unit = world.team->currentUnit;
-            caption.show(unit, computer && computer->plays(unit));
-        }
-        drainEvents();
-        switchTrackIfEnded();
-        waitWhilePaused();
+        playGuidedMatch(worldNumber, computer.get());
+    } else {
+        playClassicLoop(worldNumber, computer.get());
     }
 
     closeRecording();
