@@ -10,19 +10,22 @@ target_include_directories(golden_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/combat
 target_link_libraries(golden_tests PRIVATE fake_platform GTest::gtest)
 
 # add_golden_variant(NAME [CPU_FLAGS flag...] OPTIONS option...)
-# Builds vorlakin_core_NAME with the options and runs the golden tests on it as
+# Builds the game's parts as vorlakin_core_NAME with the options (the extras
+# beside them are the same in every copy) and runs the golden tests on it as
 # NAME.*. CPU_FLAGS: /proc/cpuinfo flags the library needs to run; on a machine
 # without them the tests report skipped. Such a library may hold instructions
 # this machine lacks even in its static constructors, so then its program only
 # starts after the check, as one test, and is not asked for its test list.
 function(add_golden_variant name)
   cmake_parse_arguments(ARG "" "" "CPU_FLAGS;OPTIONS" ${ARGN})
-  add_library(vorlakin_core_${name} STATIC ${CORE_SOURCES})
+  add_library(vorlakin_core_${name} STATIC ${PARTS_SOURCES})
   target_include_directories(vorlakin_core_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${SDL_INCLUDE_DIR} ${SDL_MIXER_INCLUDE_DIRS})
   target_compile_options(vorlakin_core_${name} PRIVATE ${ARG_OPTIONS})
 
   add_executable(test_golden_${name} $<TARGET_OBJECTS:golden_tests>)
-  target_link_libraries(test_golden_${name} PRIVATE vorlakin_core_${name} fake_platform GTest::gtest_main)
+  # The parts and the extras call each other: the parts again after the extras.
+  target_link_libraries(test_golden_${name} PRIVATE vorlakin_core_${name} vorlakin_extras vorlakin_core_${name}
+                        fake_platform GTest::gtest_main)
   if(ARG_CPU_FLAGS)
     string(JOIN " " cpu_flags ${ARG_CPU_FLAGS})
     add_test(NAME ${name}.golden
