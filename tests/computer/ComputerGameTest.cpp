@@ -127,27 +127,33 @@ TEST_P(ComputerGameTest, EveryShotAsPlannedToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(SeedsAndLevels, ComputerGameTest,
                          ::testing::Combine(::testing::Values(1, 2), ::testing::Values(Level::Easy, Level::Normal, Level::Hard)));
 
-class SameGameTest : public ComputerTest, public ::testing::WithParamInterface<Level> {};
+struct SameGameCase {
+    Level level;
+    int frames;     // the game's length, to its end
+    uint64_t hash;  // the world at its end, the same in every build and with every compiler
+};
 
-// A world and a level give one game: the same frames and the same world at the end.
+class SameGameTest : public ComputerTest, public ::testing::WithParamInterface<SameGameCase> {};
+
+// A world and a level give one game: the same frames and the same world at
+// the end, run after run and build after build (GCC, clang, sanitizers).
 TEST_P(SameGameTest, SameSeedAndLevelPlayTheSameGame) {
-    uint64_t hash[2];
-    int frames[2];
     for (int run = 0; run < 2; ++run) {
         makeWorld(4);
-        ComputerGame game(4, GetParam());
+        ComputerGame game(4, GetParam().level);
         while (!game.over() && game.frames < kMaxFrames) {
             game.askKeys();
             game.runAskedFrame();
         }
-        hash[run] = hashWorld();
-        frames[run] = game.frames;
+        EXPECT_EQ(game.frames, GetParam().frames) << "run " << run;
+        EXPECT_EQ(hashWorld(), GetParam().hash) << "run " << run;
     }
-    EXPECT_EQ(hash[0], hash[1]);
-    EXPECT_EQ(frames[0], frames[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SameGameTest, ::testing::Values(Level::Easy, Level::Normal, Level::Hard));
+INSTANTIATE_TEST_SUITE_P(Levels, SameGameTest,
+                         ::testing::Values(SameGameCase{Level::Easy, 7743, 0xcf81b041fec287c4ull},
+                                           SameGameCase{Level::Normal, 2010, 0xb7deeec0cb9b469eull},
+                                           SameGameCase{Level::Hard, 2060, 0x49a740a5c224c7c4ull}));
 
 // The computer holds nothing while a unit it does not play has the turn; once
 // one of its own has it, it thinks with nothing held, then turns, charges and fires.
