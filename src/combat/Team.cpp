@@ -34,6 +34,13 @@ void Team::frame() {
                    float(double(kMarkerSize) * current.x), float(double(kMarkerSize) * current.y));
 }
 
+int Team::livingUnits() const {
+    int living = 0;
+    for (int i = 0; i < unitCount; ++i)
+        if (units[i].health != 0) ++living;
+    return living;
+}
+
 bool Team::nextTurn() {
     if (unitCount <= 0) return false;
     int living = 0;

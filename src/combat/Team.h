@@ -18,6 +18,7 @@ public:
 
     void frame();             // explosion, shell, units, aim marker
     bool nextTurn();          // false when fewer than two units live
+    int livingUnits() const;  // units whose health is not 0
     bool fire(float power);  // false while a shot is in flight
 
     // The three sections of frame() that deal with a shot.

@@ -24,7 +24,7 @@ HeldKeys ComputerPlayer::nextFrame() {
             [[fallthrough]];
         case State::Watching:
             if (world.quitRequested || team.shotInFlight || !plays(team.currentUnit) ||
-                team.units[team.currentUnit].health == 0)
+                team.units[team.currentUnit].health == 0 || team.livingUnits() < 2)
                 return HeldKeys();
             planner_.begin(settingsFor(level_), errorSeedFor(worldNumber_, turnsPlanned_));
             ++turnsPlanned_;

@@ -13,7 +13,9 @@ bool ComputerSource::next(FrameInput &input) {
         drainStarted_ = true;
     }
     const Team &team = *world.team;
-    if (computer_.plays(team.currentUnit)) {
+    // Once the round is decided the computer lets go of the keys, so that the
+    // person's Return answers the result, whoever fired the last shot.
+    if (computer_.plays(team.currentUnit) && team.livingUnits() >= 2) {
         input.left = keys_.left;
         input.right = keys_.right;
         input.fire = keys_.fire;

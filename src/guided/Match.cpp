@@ -6,13 +6,6 @@
 
 namespace {
 
-int livingUnits() {
-    int living = 0;
-    for (int i = 0; i < world.team->unitCount; ++i)
-        if (world.team->units[i].health != 0) ++living;
-    return living;
-}
-
 int survivor() {
     for (int i = 0; i < world.team->unitCount; ++i)
         if (world.team->units[i].health != 0) return i;
@@ -20,7 +13,7 @@ int survivor() {
 }
 
 void endRound(Match &match) {
-    match.lastWinner = livingUnits() == 1 ? survivor() : -1;
+    match.lastWinner = world.team->livingUnits() == 1 ? survivor() : -1;
     if (match.lastWinner >= 0 && match.lastWinner < kMatchMaxUnits)
         ++match.wins[match.lastWinner];
     else
@@ -41,7 +34,7 @@ void startMatch(Match &match, uint64_t seed, int roundLimit) {
 }
 
 bool roundHasEnded() {
-    return world.quitRequested && world.team->shotInFlight == 0 && livingUnits() < 2;
+    return world.quitRequested && world.team->shotInFlight == 0 && world.team->livingUnits() < 2;
 }
 
 bool updateMatch(Match &match) {

@@ -47,12 +47,6 @@ void ComputerGame::runAskedFrame() {
     if (fires) ++shots;
 }
 
-int livingUnits() {
-    int n = 0;
-    for (int i = 0; i < world.team->unitCount; ++i) n += world.team->units[i].health != 0;
-    return n;
-}
-
 uint32_t livingMask() {
     uint32_t mask = 0;
     for (int i = 0; i < world.team->unitCount; ++i)

@@ -54,5 +54,4 @@ struct ComputerGame {
 // Test names show the level by name.
 inline void PrintTo(Level level, std::ostream *out) { *out << levelName(level); }
 
-int livingUnits();
 uint32_t livingMask();

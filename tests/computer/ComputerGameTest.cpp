@@ -120,7 +120,7 @@ TEST_P(ComputerGameTest, EveryShotAsPlannedToTheEnd) {
         watch.afterFrame();
     }
     EXPECT_TRUE(game.over()) << game.shots << " shots in " << game.frames << " frames";
-    EXPECT_LT(livingUnits(), 2);
+    EXPECT_LT(world.team->livingUnits(), 2);
     EXPECT_GE(game.shots, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ComputerFixture.h"
+#include "guided/GuidedPlay.h"
 #include "input/FrameInput.h"
 #include "replay/WorldHash.h"
 #include "shell/Events.h"
@@ -21,6 +22,8 @@ constexpr uint64_t kDemoSeed = 3;
 // The person's shot: Left for so many frames, then Return (as in tests/e2e/computer.sh).
 constexpr int kPersonTurnFrames = 20;
 constexpr int kPersonChargeFrames = 40;
+// Long enough for the computer to have answered a result itself, were it to.
+constexpr int kResultSteps = 1000;
 
 std::vector<FrameInput> recorded;
 void recordInput(const FrameInput &input) { recorded.push_back(input); }
@@ -37,6 +40,7 @@ protected:
         inputListener = recordInput;
     }
     void TearDown() override {
+        stopGuidedPlay();
         computerAtKeys = nullptr;
         inputListener = nullptr;
         ComputerTest::TearDown();
@@ -55,6 +59,14 @@ protected:
         ++frames;
     }
     int currentUnit() const { return world.team->currentUnit; }
+    // As runUntil, with guided play's steps (taken without drawing).
+    static bool runUntilStep(const std::function<bool()> &done) {
+        for (int i = 0; i < kMaxGameFrames && !guidedPlay.ended; ++i) {
+            runGuidedStep(false);
+            if (done()) return true;
+        }
+        return false;
+    }
 
     std::unique_ptr<ComputerPlayer> computer;
     int frames = 0;
@@ -119,7 +131,7 @@ TEST_F(ComputerSourceTest, TheComputerPlaysAWholeGameThatReplaysWithoutIt) {
     start(kDemoSeed, kAllUnits);
     EXPECT_FALSE(runUntil([] { return false; }));
     ASSERT_TRUE(world.quitRequested) << "no end in " << kMaxGameFrames << " frames";
-    EXPECT_LE(livingUnits(), 1);
+    EXPECT_LE(world.team->livingUnits(), 1);
     const uint64_t played = hashWorld();
     const int playedFrames = frames;
     const std::vector<FrameInput> inputs = recorded;
@@ -136,6 +148,33 @@ TEST_F(ComputerSourceTest, TheComputerPlaysAWholeGameThatReplaysWithoutIt) {
     }
     EXPECT_TRUE(world.quitRequested);
     EXPECT_EQ(hashWorld(), played);
+}
+
+// A guided match of the computer against itself: once the round is
+// decided the keys are the person's, so the result stays until the person
+// presses Return, whichever unit fired last, and that press starts the next world.
+TEST_F(ComputerSourceTest, AGuidedResultWaitsForThePersonsReturn) {
+    start(kDemoSeed, kAllUnits);
+    GuidedSetup setup;
+    setup.seed = kDemoSeed;
+    setup.shown = false;
+    startGuidedPlay(setup);
+    for (int i = 0; i < kMaxGameFrames && guidedPlay.match.phase == MatchPhase::Playing; ++i) runGuidedStep(false);
+    ASSERT_EQ(guidedPlay.match.phase, MatchPhase::Result) << "no end in " << kMaxGameFrames << " steps";
+    const int plans = computer->plansMade();
+    for (int i = 0; i < kResultSteps; ++i) runGuidedStep(false);
+    EXPECT_EQ(guidedPlay.match.phase, MatchPhase::Result);
+    EXPECT_EQ(computer->plansMade(), plans) << "the computer planned a shot behind the result";
+    EXPECT_EQ(world.shotPower, 0.0f);
+
+    fake::pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    runGuidedStep(false);
+    EXPECT_EQ(guidedPlay.match.phase, MatchPhase::Playing);
+    EXPECT_EQ(guidedPlay.match.seed, kDemoSeed + 1);
+    fake::pushKey(SDL_KEYUP, SDLK_RETURN);
+    // The new world's first turn is the computer's again.
+    EXPECT_TRUE(runUntilStep([] { return world.team->shotInFlight != 0; }));
+    EXPECT_GT(computer->plansMade(), plans);
 }
 
 }  // namespace
