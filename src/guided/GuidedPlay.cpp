@@ -84,7 +84,7 @@ void finishGuidedStep() {
     }
 }
 
-void runGuidedLoop(double seconds) {
+void runGuidedLoop(double seconds, void (*afterPicture)()) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     const Clock::time_point end =
@@ -93,6 +93,7 @@ void runGuidedLoop(double seconds) {
     int due = 1;
     while (!guidedPlay.ended) {
         for (int i = 0; i < due && !guidedPlay.ended; ++i) runGuidedStep(i == due - 1);
+        if (afterPicture) afterPicture();
         for (;;) {
             const Clock::time_point now = Clock::now();
             due = stepsDue(guidedPlay.clock, std::chrono::duration<double>(now - last).count());

@@ -46,6 +46,7 @@ void runGuidedFrame(bool drawn);
 void finishGuidedStep();
 // Steps at 110 a second of real time, drawing the last step of each batch,
 // until the player leaves, or for `seconds` of real time when that is above 0.
-void runGuidedLoop(double seconds = 0);
+// `afterPicture`, when given, is called after each drawn step.
+void runGuidedLoop(double seconds = 0, void (*afterPicture)() = nullptr);
 // Unhooks the frame and frees the display's font.
 void stopGuidedPlay();

@@ -32,17 +32,25 @@ constexpr int kRecordingFailed = 1;  // the game started, but its record could n
 // The game's own loop: a frame, then its events, until something asks to quit.
 // With options, the caption says whose turn it is and who plays it.
 void playClassicLoop(uint64_t worldNumber, const ComputerPlayer *computer) {
-    TurnCaption caption(worldNumber);
+    TurnCaption caption;
     while (!world.quitRequested) {
         runFrame();
         if (!playerOptions.classic) {
             const int unit = world.team->currentUnit;
-            caption.show(unit, computer && computer->plays(unit));
+            caption.show(worldNumber, unit, computer && computer->plays(unit));
         }
         drainEvents();
         switchTrackIfEnded();
         waitWhilePaused();
     }
+}
+
+// Guided play's caption follows the rounds' worlds and the turns.
+void showGuidedCaption() {
+    static TurnCaption caption;
+    const int unit = world.team->currentUnit;
+    caption.show(guidedPlay.match.seed, unit,
+                 unit < kMatchMaxUnits && guidedPlay.hud.controllers[unit] == Controller::Computer);
 }
 
 // Guided play: its own loop of steady steps, rounds and results.
@@ -57,7 +65,7 @@ void playGuidedMatch(uint64_t worldNumber, const ComputerPlayer *computer) {
     setup.height = display.height;
     setup.controllers = controllers;
     startGuidedPlay(setup);
-    runGuidedLoop();
+    runGuidedLoop(0, showGuidedCaption);
     stopGuidedPlay();
 }
 

@@ -8,12 +8,12 @@
 // bar on every set.
 class TurnCaption {
 public:
-    explicit TurnCaption(uint64_t worldNumber) : worldNumber_(worldNumber) {}
     // `unit` counts from 0; the caption counts as the player does, from 1.
-    void show(int unit, bool byComputer);
+    void show(uint64_t worldNumber, int unit, bool byComputer);
 
 private:
-    uint64_t worldNumber_;
-    int unit_ = -1;  // as last shown; -1 before the first
+    // As last shown; unit -1 before the first.
+    uint64_t worldNumber_ = 0;
+    int unit_ = -1;
     bool byComputer_ = false;
 };
