@@ -1,8 +1,8 @@
 // A guided match recorded on the stand-in and checked again: its steps (the
 // frame with the camera and the flight limit, one drain, the match) replay
 // bit for bit, through the end of a round and into the next world, which
-// the replay makes from the first seed + 1. Whether a step is drawn changes
-// nothing.
+// the replay makes from the first seed + 1, and through a shell dropped by
+// the flight limit. Whether a step is drawn changes nothing.
 
 #include <functional>
 
@@ -10,6 +10,7 @@
 #include "KeptGames.h"
 #include "Replay.h"
 #include "ReplayFiles.h"
+#include "combat/Team.h"
 #include "guided/GuidedPlay.h"
 #include "input/ReplaySource.h"
 #include "replay/Recording.h"
@@ -60,6 +61,8 @@ struct MatchTrace {
     GameTrace steps;
     int roundsPlayed = 0;
     uint64_t lastSeed = 0;
+    int flightLimitStep = -1;  // the step whose shell the flight limit dropped
+    int unitAfterTheLimit = -1;
 };
 
 void note(MatchTrace &trace) {
@@ -67,12 +70,28 @@ void note(MatchTrace &trace) {
     trace.steps.view.push_back(hashView());
     trace.roundsPlayed = guidedPlay.match.roundsPlayed;
     trace.lastSeed = guidedPlay.match.seed;
+    if (trace.flightLimitStep < 0 && guidedPlay.flightLimit.noticeSteps > 0) {
+        trace.flightLimitStep = trace.steps.frames() - 1;
+        trace.unitAfterTheLimit = world.team->currentUnit;
+    }
 }
 
-// The whole game's script, guided, into its result; then Return for the next
-// round and, a while into it, Escape.
-MatchTrace playGuidedMatch(const char *recordPath, const DrawnStep &drawn) {
-    const ScriptedGame game = wholeGame();
+// Seed 6's first shot, the barrel turned Right for 30 steps and fully
+// charged, flies out of reach: after its 2200th move the flight limit drops
+// it and the turn passes. The player leaves a while into the next turn.
+constexpr int kLongFlightEscape = 2600;
+ScriptedGame longFlightGame() {
+    return ScriptedGame{"long_flight",
+                        kReplaySeed,
+                        {keyAt(0, SDL_KEYDOWN, SDLK_RIGHT), keyAt(30, SDL_KEYUP, SDLK_RIGHT),
+                         keyAt(30, SDL_KEYDOWN, SDLK_RETURN), keyAt(142, SDL_KEYUP, SDLK_RETURN),
+                         keyAt(kLongFlightEscape, SDL_KEYDOWN, SDLK_ESCAPE)},
+                        true};
+}
+
+// A script played guided, recorded. Should its round end, Return starts
+// the next, and a while into that one the player leaves (Escape).
+MatchTrace playGuidedMatch(const ScriptedGame &game, const char *recordPath, const DrawnStep &drawn) {
     startGuidedWorld(game.seed, kRounds);
     openRecording(recordPath, game.seed, true, kRounds);
     MatchTrace trace;
@@ -131,14 +150,8 @@ MatchTrace replayGuidedMatch(const std::string &path, const DrawnStep &drawn) {
     return trace;
 }
 
-TEST(GuidedReplayTest, AGuidedMatchVerifiesIntoItsNextRound) {
-    const std::string path = scratchPath("guided_match");
-    testing::internal::CaptureStdout();
-    const MatchTrace played = playGuidedMatch(path.c_str(), [](int step) { return step % 7 == 0; });
-    const std::string recorded = testing::internal::GetCapturedStdout();
-    ASSERT_EQ(played.roundsPlayed, 1) << "the scripted game did not end its round";
-    ASSERT_EQ(played.lastSeed, kReplaySeed + 1) << "the next round did not start";
-
+// The recording verifies: the same number of steps, ending on the same world.
+void expectVerifies(const std::string &path, const std::string &recorded, const MatchTrace &played) {
     fake::config().recordCalls = false;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -149,14 +162,11 @@ TEST(GuidedReplayTest, AGuidedMatchVerifiesIntoItsNextRound) {
     // "frames N hash H": the same number of steps, ending on the same world.
     EXPECT_EQ(verified, recorded);
     EXPECT_EQ(verified.rfind("frames " + std::to_string(played.steps.frames()) + " ", 0), 0u) << verified;
-    std::remove(path.c_str());
 }
 
-TEST(GuidedReplayTest, StepsTakenWithoutDrawingReplayAsDrawnOnes) {
-    const std::string path = scratchPath("guided_drawn");
-    testing::internal::CaptureStdout();
-    const MatchTrace played = playGuidedMatch(path.c_str(), [](int) { return true; });
-    testing::internal::GetCapturedStdout();
+// The recording replayed with every step drawn, none, and one in four: the
+// same world and view after every step.
+void expectReplaysAsPlayed(const std::string &path, const MatchTrace &played) {
     const DrawnStep patterns[] = {[](int) { return true; }, [](int) { return false; },
                                   [](int step) { return step % 4 == 3; }};
     for (const DrawnStep &drawn : patterns) {
@@ -167,7 +177,42 @@ TEST(GuidedReplayTest, StepsTakenWithoutDrawingReplayAsDrawnOnes) {
             ASSERT_EQ(replayed.steps.view[size_t(i)], played.steps.view[size_t(i)]) << "step " << i;
         }
         EXPECT_EQ(replayed.lastSeed, played.lastSeed);
+        EXPECT_EQ(replayed.flightLimitStep, played.flightLimitStep);
     }
+}
+
+TEST(GuidedReplayTest, AGuidedMatchVerifiesIntoItsNextRound) {
+    const std::string path = scratchPath("guided_match");
+    testing::internal::CaptureStdout();
+    const MatchTrace played = playGuidedMatch(wholeGame(), path.c_str(), [](int step) { return step % 7 == 0; });
+    const std::string recorded = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(played.roundsPlayed, 1) << "the scripted game did not end its round";
+    ASSERT_EQ(played.lastSeed, kReplaySeed + 1) << "the next round did not start";
+    expectVerifies(path, recorded, played);
+    std::remove(path.c_str());
+}
+
+TEST(GuidedReplayTest, StepsTakenWithoutDrawingReplayAsDrawnOnes) {
+    const std::string path = scratchPath("guided_drawn");
+    testing::internal::CaptureStdout();
+    const MatchTrace played = playGuidedMatch(wholeGame(), path.c_str(), [](int) { return true; });
+    testing::internal::GetCapturedStdout();
+    expectReplaysAsPlayed(path, played);
+    std::remove(path.c_str());
+}
+
+TEST(GuidedReplayTest, AShellDroppedByTheFlightLimitReplays) {
+    const std::string path = scratchPath("guided_long_flight");
+    testing::internal::CaptureStdout();
+    const MatchTrace played = playGuidedMatch(longFlightGame(), path.c_str(), [](int step) { return step % 5 == 0; });
+    const std::string recorded = testing::internal::GetCapturedStdout();
+    // Let go in step 142's drain, fired by step 143's controls, it moves from
+    // step 144 on: its 2200th move is step 2343's.
+    ASSERT_EQ(played.flightLimitStep, 2343) << "the flight limit did not drop the shell";
+    EXPECT_EQ(played.unitAfterTheLimit, 1);
+    EXPECT_EQ(played.steps.frames(), kLongFlightEscape + 1);
+    expectVerifies(path, recorded, played);
+    expectReplaysAsPlayed(path, played);
     std::remove(path.c_str());
 }
 
