@@ -55,7 +55,7 @@ BUILD_OPTIONS += -DVORLAKIN_TESTS=exactness
 endif
 WERROR ?= OFF
 
-.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame package fuzz fuzz-replay clean
+.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame bench-guided package fuzz fuzz-replay clean
 
 deps:
 	$(call install_missing,$(TEST_PACKAGES))
@@ -115,13 +115,18 @@ bench: bench-build
 	@bash bench/count_instructions.sh $(BUILD)
 	@bash bench/game/startup.sh $(BUILD)
 	@bash bench/game/frame_profile.sh $(BUILD)
+	@bash bench/game/guided_pace.sh $(BUILD)
 
-# The real game in Xvfb: start-up step by step; a frame's CPU by object and function.
+# The real game in Xvfb: start-up step by step; a frame's CPU by object and
+# function; guided play's steps and pictures a second.
 bench-startup: bench-build
 	@bash bench/game/startup.sh $(BUILD)
 
 bench-frame: bench-build
 	@bash bench/game/frame_profile.sh $(BUILD)
+
+bench-guided: bench-build
+	@bash bench/game/guided_pace.sh $(BUILD)
 
 # A Debian package of the game, built as Debian builds one (GCC, Debian's
 # flags, hardening included) in a build folder of its own, and left there.

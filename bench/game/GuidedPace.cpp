@@ -1,6 +1,9 @@
 // Guided play's pace in the real game's window: what a drawn step and a step
 // taken without drawing cost on this GL, by each way of discarding the
-// drawing, and then the steady loop itself: steps and pictures a second.
+// drawing, and then the steady loop itself: steps and pictures a second,
+// drawing as fast as the GL goes, then on a display that shows at most 60
+// and 30 pictures a second (the swap waits for the display's next tick, as
+// a swap waits for vertical sync).
 //
 //   guided_pace [SECONDS [WIDTH HEIGHT]]   (in the game folder, with a display; bench/game/guided_pace.sh)
 
@@ -9,13 +12,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "guided/GuidedPlay.h"
 #include "guided/UndrawnStep.h"
+#include "shell/FramePacing.h"
 #include "shell/Platform.h"
 #include "shell/Random.h"
 #include "shell/Shutdown.h"
@@ -58,6 +64,42 @@ void report(const char *kind, const Cost &cost) {
                 median(cost.cpu), kRounds);
 }
 
+// A display of a given rate: the swap returns at its next tick.
+double displayPeriod = 0;  // seconds; 0: no display limit
+double displayStart = 0;
+
+void swapAtDisplayRate() {
+    SDL_GL_SwapBuffers();
+    const double ticks = std::ceil((now() - displayStart) / displayPeriod);
+    const double wait = displayStart + ticks * displayPeriod - now();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+// The steady loop for `seconds`, on a display of `hertz` (0: as fast as the GL goes).
+void runLoop(double seconds, int hertz) {
+    const FramePacing pacing = framePacing;
+    if (hertz > 0) {
+        displayPeriod = 1.0 / hertz;
+        displayStart = now();
+        framePacing.show = swapAtDisplayRate;
+    }
+    const long steps0 = guidedPlay.stepsTaken, pictures0 = guidedPlay.picturesShown;
+    const double dropped0 = guidedPlay.clock.droppedSeconds;
+    const double start = now();
+    runGuidedLoop(seconds);
+    const double elapsed = now() - start;
+    framePacing = pacing;
+    char display[32];
+    if (hertz > 0)
+        std::snprintf(display, sizeof display, "display_%dhz", hertz);
+    else
+        std::snprintf(display, sizeof display, "unlimited");
+    std::printf("guided.loop %-12s steps_per_second %6.1f  pictures_per_second %5.1f  seconds_given_up %.1f of %.1f\n",
+                display, double(guidedPlay.stepsTaken - steps0) / elapsed,
+                double(guidedPlay.picturesShown - pictures0) / elapsed, guidedPlay.clock.droppedSeconds - dropped0,
+                elapsed);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -88,15 +130,7 @@ int main(int argc, char **argv) {
     report("undrawn_display_list", list);
     setUndrawnMethod(UndrawnMethod::Scissor);
 
-    const long steps0 = guidedPlay.stepsTaken, pictures0 = guidedPlay.picturesShown;
-    const double dropped0 = guidedPlay.clock.droppedSeconds;
-    const double start = now();
-    runGuidedLoop(seconds);
-    const double elapsed = now() - start;
-    std::printf("guided.loop steps_per_second %.1f\n", double(guidedPlay.stepsTaken - steps0) / elapsed);
-    std::printf("guided.loop pictures_per_second %.1f\n", double(guidedPlay.picturesShown - pictures0) / elapsed);
-    std::printf("guided.loop seconds_given_up_to_the_cap %.1f of %.1f\n", guidedPlay.clock.droppedSeconds - dropped0,
-                elapsed);
+    for (int hertz : {0, 60, 30}) runLoop(seconds, hertz);
 
     stopGuidedPlay();
     shutdownGame();
