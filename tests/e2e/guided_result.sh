@@ -5,14 +5,16 @@
 # E2E_SHOTS=DIR keeps the screenshots.
 . "$(dirname "$0")/../lib/game.sh"
 . "$(dirname "$0")/../lib/options.sh"
+. "$(dirname "$0")/../lib/guided.sh"
 e2e_init "$@"
 start_xvfb
 
 # The world whose game of the computer against itself is short (about 1600
 # steps; tests/computer plays it to its result too).
 SEED=3
-# Steps the result stays up with nobody at the keys before Return: the
-# computer would have planned and fired well within them, were it to play on.
+# Pictures (each one step or more) the result stays up with nobody at the
+# keys before Return: the computer would have planned and fired well within
+# them, were it to play on.
 RESULT_FRAMES=300
 
 started=$SECONDS
@@ -20,24 +22,6 @@ start_game_with --guided --computer all --seed $SEED --rounds 2 --window --size 
     --record "$WORK/match.vkr"
 wait_for_game_window
 await "world $SEED's first turn in the caption" caption_reads "Vorlakin - world $SEED - unit 1 (computer)"
-
-# The result's panel at 1280x1024: 620 pixels wide and centred, so its
-# outline's left side is columns 330 and 331, white at 0.8 over the panel's
-# darkening; its rows cover 400 to 620 whatever the tally's lines. The
-# scene never draws such a bright straight column there, and column 336,
-# inside the panel, is darkened.
-column_bright() {  # column_bright X: how many of rows 400..619 at column X are near white
-    import -window root -crop "1x220+$1+400" -depth 8 rgb:"$WORK/column.rgb" 2>/dev/null || fail "screen grab failed"
-    od -An -tu1 -v -w3 "$WORK/column.rgb" | awk '$1 > 190 && $2 > 190 && $3 > 190 { n++ } END { print n + 0 }'
-}
-result_shown() {
-    local edge inside
-    edge=$(column_bright 330)
-    inside=$(column_bright 336)
-    LAST_SEEN="$edge of 220 bright pixels on the panel's edge, $inside inside it"
-    [ "$edge" -ge 215 ] && [ "$inside" -lt 100 ]
-}
-result_gone() { ! result_shown; }
 
 await "the round's result" result_shown
 echo "ok: world $SEED played to its result in $((SECONDS - started)) s"

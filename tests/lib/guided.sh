@@ -1,0 +1,28 @@
+# Shared by the scripts that watch guided play at 1280x1024 (the end-to-end
+# tests, `make play`'s demo). Source it after game.sh.
+
+# column_bright X [PNG]: how many of rows 400 to 619 of column X are near
+# white, on the screen or in a screenshot.
+column_bright() {
+    if [ -n "${2:-}" ]; then
+        convert "$2" -crop "1x220+$1+400" -depth 8 rgb:"$WORK/column.rgb" || fail "cannot read $2"
+    else
+        import -window root -crop "1x220+$1+400" -depth 8 rgb:"$WORK/column.rgb" 2>/dev/null || fail "screen grab failed"
+    fi
+    od -An -tu1 -v -w3 "$WORK/column.rgb" | awk '$1 > 190 && $2 > 190 && $3 > 190 { n++ } END { print n + 0 }'
+}
+
+# result_shown [PNG]: the result's panel is up. At 1280x1024 it is 620 pixels wide
+# and centred, so its outline's left side is columns 330 and 331, white at
+# 0.8 over the panel's darkening; its rows cover 400 to 620 whatever the
+# tally's lines. The scene never draws such a bright straight column there,
+# and column 336, inside the panel, is darkened.
+result_shown() {
+    local edge inside
+    edge=$(column_bright 330 "${1:-}")
+    inside=$(column_bright 336 "${1:-}")
+    LAST_SEEN="$edge of 220 bright pixels on the panel's edge, $inside inside it"
+    [ "$edge" -ge 215 ] && [ "$inside" -lt 100 ]
+}
+
+result_gone() { ! result_shown; }
