@@ -1,13 +1,21 @@
 # Guided play in the real window (--guided, in a window the size of the
 # screen, so the picture's pixels are the screen's): the camera starts on
-# the unit whose turn it is, the display shows that unit's colour at the top right, and a charge
-# shows the display's bar with its maximum marked, over the classic bar.
-# E2E_SHOTS=DIR keeps the screenshots.
+# the unit whose turn it is, the display shows that unit's colour at the top
+# right, a charge shows the display's bar with its maximum marked, over the
+# classic bar, and the camera follows the shot: the shell stays in the
+# picture. E2E_SHOTS=DIR keeps the screenshots.
 . "$(dirname "$0")/../lib/game.sh"
 . "$(dirname "$0")/../lib/options.sh"
+. "$(dirname "$0")/../lib/guided.sh"
 e2e_init "$@"
 start_xvfb
-start_game_with --guided --window --size 1280x1024
+# World 13: unit 1's barrel, untouched, at full charge sends the shell up to
+# 2.04 from the planet's centre, out of the classic view, within the guided
+# camera's reach, for 798 steps (7.25 s at 110 steps a second) before it
+# comes down on the rock.
+SEED=13
+FLIGHT_SECONDS=6  # surely within the flight: the game never takes more than 110 steps a second
+start_game_with --guided --window --size 1280x1024 --seed $SEED
 wait_for_game_window
 wait_for_frames
 
@@ -73,13 +81,38 @@ charge_shown() {
     read -r r g b <<<"$below"; [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || return 1
     read -r r g b <<<"$fill"; [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 80 ]
 }
+before=$(shell_pixels)
 xdotool keydown Return
 await "the charge on the display with its maximum marked" charge_shown
 [ -n "${E2E_SHOTS:-}" ] && screenshot "$E2E_SHOTS/guided-charge.png"
+# Held to the full charge (110 steps; every picture is one step or more), then let go.
+wait_for_more_frames 150 || fail_with_game "the game ended during the charge"
 xdotool keyup Return
+
+# The shot followed: the shell and its trail, thin red lines against the
+# sky, in every look for its first seconds (before firing: $before such pixels).
+SHELL_SEEN=30
+shell_shown() {
+    SHELL=$(shell_pixels)
+    LAST_SEEN="$SHELL thin red pixels"
+    [ "$SHELL" -ge $SHELL_SEEN ]
+}
+[ "$before" -lt $((SHELL_SEEN / 2)) ] || fail "$before thin red pixels before the shot: the measure is off"
+await "the shell in the picture" shell_shown
+seen_at=$SECONDS
+looks=0
+fewest=$SHELL
+while [ $((SECONDS - seen_at)) -lt $FLIGHT_SECONDS ]; do
+    shell_shown || fail_with_game "the shell left the picture $((SECONDS - seen_at)) s into its flight ($LAST_SEEN)"
+    looks=$((looks + 1))
+    [ "$SHELL" -lt "$fewest" ] && fewest=$SHELL
+    [ $looks = 2 ] && [ -n "${E2E_SHOTS:-}" ] && screenshot "$E2E_SHOTS/guided-flight.png"
+done
+[ $looks -ge 2 ] || fail "only $looks looks at the flight"
+echo "ok: the shell stayed in the picture in $looks looks over $FLIGHT_SECONDS s of its flight (at least $fewest thin red pixels; $before before it)"
 
 xdotool key Escape
 wait_for_exit
 [ "$STATUS" = 0 ] || fail "Escape gave status $STATUS: $(cat "$WORK/err.txt")"
 [ ! -s "$WORK/out.txt" ] || fail "the game printed: $(cat "$WORK/out.txt")"
-echo "ok: guided play starts on the current unit and shows the charge with its maximum"
+echo "ok: guided play starts on the current unit, shows the charge with its maximum and follows the shot"

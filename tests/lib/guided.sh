@@ -26,3 +26,24 @@ result_shown() {
 }
 
 result_gone() { ! result_shown; }
+
+# shell_pixels: how many pixels of the picture above the display's bottom
+# lines look like a shell or its trail: red (over the sky's dark blue, the
+# trail's fading blend keeps the red far above the rest) with at most 3 such
+# neighbours, so thin. The aim marker, the power bar and a red unit are
+# solid and count only at a few corners; tree trunks are too brown.
+shell_pixels() {
+    import -window root -crop 1280x900+0+0 -depth 8 rgb:"$WORK/sky.rgb" 2>/dev/null || fail "screen grab failed"
+    od -An -tu1 -v -w3 "$WORK/sky.rgb" | awk '
+        $1 > 100 && $1 > 4 * $2 && $1 > 3 * $3 { red[NR - 1] = 1 }
+        END {
+            for (p in red) {
+                x = p % 1280; n = 0
+                for (dy = -1280; dy <= 1280; dy += 1280)
+                    for (dx = -1; dx <= 1; dx++)
+                        if ((dx || dy) && x + dx >= 0 && x + dx < 1280 && ((p + dy + dx) in red)) n++
+                if (n <= 3) thin++
+            }
+            print thin + 0
+        }'
+}
