@@ -44,9 +44,5 @@ await "unit 1's turn again" caption_reads "Vorlakin - world $PERSON_SEED - unit 
 xdotool key Escape
 wait_for_exit_status 0
 echo "ok: unit 1's turn came back after the computer's turns, $((SECONDS - started)) s"
-played=$(cat "$WORK/out.txt")
-verified=$(DISPLAY= "$GAME_EXE" --verify "$WORK/game.vkr" 2>"$WORK/verify.err")
-status=$?
-[ "$status" = 0 ] || fail "verify ended with status $status: $(cat "$WORK/verify.err")"
-[ "$verified" = "$played" ] || fail "verify reported \"$verified\", the game \"$played\""
-echo "ok: the recorded game verified without the computer: $verified"
+expect_verifies "$WORK/game.vkr"
+echo "ok: the recorded game verified without the computer: $PLAYED"

@@ -65,9 +65,5 @@ echo "ok: Return brought world $((SEED + 1)): $next_world of 384000 pixels below
 
 xdotool key Escape
 wait_for_exit_status 0
-played=$(cat "$WORK/out.txt")
-verified=$(DISPLAY= "$GAME_EXE" --verify "$WORK/match.vkr" 2>"$WORK/verify.err")
-status=$?
-[ "$status" = 0 ] || fail "verify ended with status $status: $(cat "$WORK/verify.err")"
-[ "$verified" = "$played" ] || fail "verify reported \"$verified\", the game \"$played\""
-echo "ok: the match recorded across its two worlds verified: $verified, $((SECONDS - started)) s in all"
+expect_verifies "$WORK/match.vkr"
+echo "ok: the match recorded across its two worlds verified: $PLAYED, $((SECONDS - started)) s in all"

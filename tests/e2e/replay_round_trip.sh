@@ -28,11 +28,7 @@ wait_for_exit
 played=$(cat "$WORK/out.txt")
 [[ "$played" =~ ^frames\ [0-9]+\ hash\ [0-9a-f]{16}$ ]] || fail "the recorded game reported \"$played\""
 echo "played: $played, $(stat -c %s "$WORK/game.vkr") bytes recorded"
-
-verified=$(DISPLAY= "$GAME_EXE" --verify "$WORK/game.vkr" 2>"$WORK/verify.err")
-status=$?
-[ "$status" = 0 ] || fail "verify ended with status $status: $(cat "$WORK/verify.err")"
-[ "$verified" = "$played" ] || fail "verify reported \"$verified\", the game \"$played\""
+expect_verifies "$WORK/game.vkr"
 
 start_game_with --replay "$WORK/game.vkr"
 wait_for_game_window

@@ -31,3 +31,15 @@ wait_for_exit_status() {
     wait_for_exit
     [ "$STATUS" = "$1" ] || fail "status $STATUS, expected $1: $(cat "$WORK/out.txt" "$WORK/err.txt")"
 }
+
+# expect_verifies FILE: the game just played (and recorded into FILE) said
+# "frames N hash H" on its output; --verify FILE, with no display, must say
+# the same with status 0. Sets PLAYED.
+expect_verifies() {
+    local verified status
+    PLAYED=$(cat "$WORK/out.txt")
+    verified=$(DISPLAY= "$GAME_EXE" --verify "$1" 2>"$WORK/verify.err")
+    status=$?
+    [ "$status" = 0 ] || fail "verify ended with status $status: $(cat "$WORK/verify.err")"
+    [ "$verified" = "$PLAYED" ] || fail "verify reported \"$verified\", the game \"$PLAYED\""
+}
