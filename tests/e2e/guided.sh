@@ -11,10 +11,12 @@ e2e_init "$@"
 start_xvfb
 # World 13: unit 1's barrel, untouched, at full charge sends the shell up to
 # 2.04 from the planet's centre, out of the classic view, within the guided
-# camera's reach, for 798 steps (7.25 s at 110 steps a second) before it
-# comes down on the rock.
+# camera's reach, for 798 steps before it comes down on the rock: 7.25 s at
+# least, since the game never takes more than 110 steps a second. Looks that
+# begin within 5 s of letting go (a look takes well under a second) see it
+# flying, never its blast.
 SEED=13
-FLIGHT_SECONDS=6  # surely within the flight: the game never takes more than 110 steps a second
+LOOK_MS=5000
 start_game_with --guided --window --size 1280x1024 --seed $SEED
 wait_for_game_window
 wait_for_frames
@@ -87,10 +89,12 @@ await "the charge on the display with its maximum marked" charge_shown
 [ -n "${E2E_SHOTS:-}" ] && screenshot "$E2E_SHOTS/guided-charge.png"
 # Held to the full charge (110 steps; every picture is one step or more), then let go.
 wait_for_more_frames 150 || fail_with_game "the game ended during the charge"
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+released=$(now_ms)
 xdotool keyup Return
 
 # The shot followed: the shell and its trail, thin red lines against the
-# sky, in every look for its first seconds (before firing: $before such pixels).
+# sky, at every look in those first seconds.
 SHELL_SEEN=30
 shell_shown() {
     SHELL=$(shell_pixels)
@@ -99,17 +103,17 @@ shell_shown() {
 }
 [ "$before" -lt $((SHELL_SEEN / 2)) ] || fail "$before thin red pixels before the shot: the measure is off"
 await "the shell in the picture" shell_shown
-seen_at=$SECONDS
-looks=0
+[ $(($(now_ms) - released)) -lt $LOOK_MS ] || fail "the shell was first seen $(($(now_ms) - released)) ms after the shot"
+looks=1
 fewest=$SHELL
-while [ $((SECONDS - seen_at)) -lt $FLIGHT_SECONDS ]; do
-    shell_shown || fail_with_game "the shell left the picture $((SECONDS - seen_at)) s into its flight ($LAST_SEEN)"
+while [ $(($(now_ms) - released)) -lt $LOOK_MS ]; do
+    shell_shown || fail_with_game "the shell left the picture $(($(now_ms) - released)) ms after the shot ($LAST_SEEN)"
     looks=$((looks + 1))
     [ "$SHELL" -lt "$fewest" ] && fewest=$SHELL
-    [ $looks = 2 ] && [ -n "${E2E_SHOTS:-}" ] && screenshot "$E2E_SHOTS/guided-flight.png"
 done
-[ $looks -ge 2 ] || fail "only $looks looks at the flight"
-echo "ok: the shell stayed in the picture in $looks looks over $FLIGHT_SECONDS s of its flight (at least $fewest thin red pixels; $before before it)"
+[ -n "${E2E_SHOTS:-}" ] && screenshot "$E2E_SHOTS/guided-flight.png"
+[ $looks -ge 2 ] || fail "only $looks look at the flight"
+echo "ok: the shell stayed in the picture in $looks looks over the first $LOOK_MS ms of its flight (at least $fewest thin red pixels; $before before it)"
 
 xdotool key Escape
 wait_for_exit
