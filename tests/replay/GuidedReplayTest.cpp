@@ -48,14 +48,7 @@ void endGuidedWorld() {
     fake::reset();
 }
 
-void push(Uint8 type, SDLKey key) {
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    fake::pushEventWithPointer(event, 500, 500, 0);
-}
+void push(Uint8 type, SDLKey key) { fake::pushEventWithPointer(fake::keyEvent(type, key), 500, 500, 0); }
 
 struct MatchTrace {
     GameTrace steps;

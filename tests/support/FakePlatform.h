@@ -58,7 +58,8 @@ void pushEvent(const SDL_Event &event);  // queued for SDL_PollEvent
 // (config().mouseX, mouseY and mouseButtons change then), as a real queue
 // carries the pointer's movements along with the events.
 void pushEventWithPointer(const SDL_Event &event, int x, int y, Uint8 buttons);
-void pushKey(Uint8 type, SDLKey key);     // SDL_KEYDOWN or SDL_KEYUP
+SDL_Event keyEvent(Uint8 type, SDLKey key);  // SDL_KEYDOWN or SDL_KEYUP, as SDL fills it
+void pushKey(Uint8 type, SDLKey key);
 size_t pendingEvents();
 
 // The file name a chunk or music handle was loaded from ("" for null).

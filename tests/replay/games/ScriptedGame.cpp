@@ -59,11 +59,7 @@ GameTrace playScriptedGame(const ScriptedGame &game, const char *recordPath, int
             const ScriptedEvent &e = game.events[next];
             SDL_Event event = {};
             event.type = e.type;
-            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
-                event.key.type = e.type;
-                event.key.state = e.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-                event.key.keysym.sym = e.key;
-            }
+            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event = fake::keyEvent(e.type, e.key);
             fake::pushEventWithPointer(event, e.x, 500, e.buttons);
             buttons = e.buttons;
         }
