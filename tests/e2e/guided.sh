@@ -94,26 +94,34 @@ released=$(now_ms)
 xdotool keyup Return
 
 # The shot followed: the shell and its trail, thin red lines against the
-# sky, at every look in those first seconds.
+# sky, in every picture grabbed in those first seconds once it is up. Only
+# the grabs are timed; the pixels are counted after the flight, since
+# counting them takes seconds on a busy machine.
 SHELL_SEEN=30
-shell_shown() {
-    SHELL=$(shell_pixels)
-    LAST_SEEN="$SHELL thin red pixels"
-    [ "$SHELL" -ge $SHELL_SEEN ]
-}
 [ "$before" -lt $((SHELL_SEEN / 2)) ] || fail "$before thin red pixels before the shot: the measure is off"
-await "the shell in the picture" shell_shown
-[ $(($(now_ms) - released)) -lt $LOOK_MS ] || fail "the shell was first seen $(($(now_ms) - released)) ms after the shot"
-looks=1
-fewest=$SHELL
-while [ $(($(now_ms) - released)) -lt $LOOK_MS ]; do
-    shell_shown || fail_with_game "the shell left the picture $(($(now_ms) - released)) ms after the shot ($LAST_SEEN)"
-    looks=$((looks + 1))
-    [ "$SHELL" -lt "$fewest" ] && fewest=$SHELL
+grabs=0
+grabbed_at=()
+while at=$(($(now_ms) - released)) && [ $at -lt $LOOK_MS ]; do
+    grab_sky "$WORK/flight-$grabs.rgb"
+    grabbed_at[grabs]=$at
+    grabs=$((grabs + 1))
+    game_ended && fail_with_game "the game ended during the flight"
+    sleep 0.3
 done
-[ -n "${E2E_SHOTS:-}" ] && screenshot "$E2E_SHOTS/guided-flight.png"
-[ $looks -ge 2 ] || fail "only $looks look at the flight"
-echo "ok: the shell stayed in the picture in $looks looks over the first $LOOK_MS ms of its flight (at least $fewest thin red pixels; $before before it)"
+seen=0
+fewest=
+for ((i = 0; i < grabs; i++)); do
+    shell=$(shell_pixels "$WORK/flight-$i.rgb")
+    if [ "$shell" -ge $SHELL_SEEN ]; then
+        seen=$((seen + 1))
+        [ -z "$fewest" ] || [ "$shell" -lt "$fewest" ] && fewest=$shell
+        [ -n "${E2E_SHOTS:-}" ] && convert -size 1280x900 -depth 8 rgb:"$WORK/flight-$i.rgb" "$E2E_SHOTS/guided-flight.png"
+    elif [ $seen -gt 0 ]; then
+        fail_with_game "the shell left the picture ${grabbed_at[i]} ms after the shot ($shell thin red pixels)"
+    fi
+done
+[ $seen -ge 2 ] || fail "the shell was in $seen of $grabs pictures grabbed in the first $LOOK_MS ms of its flight"
+echo "ok: the shell stayed in the picture in $seen of $grabs looks over the first $LOOK_MS ms of its flight (at least $fewest thin red pixels; $before before it)"
 
 xdotool key Escape
 wait_for_exit

@@ -27,14 +27,21 @@ result_shown() {
 
 result_gone() { ! result_shown; }
 
-# shell_pixels: how many pixels of the picture above the display's bottom
-# lines look like a shell or its trail: red (over the sky's dark blue, the
-# trail's fading blend keeps the red far above the rest) with at most 3 such
-# neighbours, so thin. The aim marker, the power bar and a red unit are
-# solid and count only at a few corners; tree trunks are too brown.
+# grab_sky FILE: the picture above the display's bottom lines, as raw RGB.
+grab_sky() {
+    import -window root -crop 1280x900+0+0 -depth 8 rgb:"$1" 2>/dev/null || fail "screen grab failed"
+}
+
+# shell_pixels [FILE]: how many pixels of the picture above the display's
+# bottom lines (on the screen, or grabbed by grab_sky) look like a shell or
+# its trail: red (over the sky's dark blue, the trail's fading blend keeps
+# the red far above the rest) with at most 3 such neighbours, so thin. The
+# aim marker, the power bar and a red unit are solid and count only at a few
+# corners; tree trunks are too brown.
 shell_pixels() {
-    import -window root -crop 1280x900+0+0 -depth 8 rgb:"$WORK/sky.rgb" 2>/dev/null || fail "screen grab failed"
-    od -An -tu1 -v -w3 "$WORK/sky.rgb" | awk '
+    local file=${1:-$WORK/sky.rgb}
+    [ -n "${1:-}" ] || grab_sky "$file"
+    od -An -tu1 -v -w3 "$file" | awk '
         $1 > 100 && $1 > 4 * $2 && $1 > 3 * $3 { red[NR - 1] = 1 }
         END {
             for (p in red) {
