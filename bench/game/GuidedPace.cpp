@@ -19,12 +19,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/Loop.h"
+#include "app/Pacing.h"
+#include "app/Session.h"
+#include "app/Shutdown.h"
+#include "app/Step.h"
 #include "guided/GuidedPlay.h"
 #include "guided/UndrawnStep.h"
-#include "shell/FramePacing.h"
+#include "input/KeyboardMouseSource.h"
 #include "shell/Platform.h"
 #include "shell/Random.h"
-#include "shell/Shutdown.h"
 #include "shell/World.h"
 
 namespace {
@@ -45,10 +49,10 @@ struct Cost {
 };
 
 // One round of steps of one kind, the GL's queue emptied at the end.
-void timeSteps(Cost &cost, bool drawn, UndrawnMethod method) {
+void timeSteps(Session &session, Cost &cost, bool drawn, UndrawnMethod method) {
     setUndrawnMethod(method);
     const double wall = now(), cpu = cpuNow();
-    for (int i = 0; i < kTimedSteps; ++i) runGuidedStep(drawn);
+    for (int i = 0; i < kTimedSteps; ++i) runStep(session, drawn);
     glFinish();
     cost.wall.push_back((now() - wall) * 1000 / kTimedSteps);
     cost.cpu.push_back((cpuNow() - cpu) * 1000 / kTimedSteps);
@@ -64,40 +68,43 @@ void report(const char *kind, const Cost &cost) {
                 median(cost.cpu), kRounds);
 }
 
-// A display of a given rate: the swap returns at its next tick.
-double displayPeriod = 0;  // seconds; 0: no display limit
-double displayStart = 0;
+// Guided play's pacing on a display of a given rate: a swap returns at the
+// display's next tick, so after a drawn batch nothing goes on until then.
+class DisplayRatePacing : public StepClockPacing {
+public:
+    explicit DisplayRatePacing(int hertz) : period_(hertz > 0 ? 1.0 / hertz : 0), start_(now()) {}
+    StepBatch nextBatch() override {
+        if (period_ > 0 && batchesGiven_) {
+            const double ticks = std::ceil((now() - start_) / period_);
+            const double wait = start_ + ticks * period_ - now();
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+        batchesGiven_ = true;
+        return StepClockPacing::nextBatch();
+    }
 
-void swapAtDisplayRate() {
-    SDL_GL_SwapBuffers();
-    const double ticks = std::ceil((now() - displayStart) / displayPeriod);
-    const double wait = displayStart + ticks * displayPeriod - now();
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-}
+private:
+    double period_, start_;  // seconds
+    bool batchesGiven_ = false;
+};
 
 // The steady loop for `seconds`, on a display of `hertz` (0: as fast as the GL goes).
-void runLoop(double seconds, int hertz) {
-    const FramePacing pacing = framePacing;
-    if (hertz > 0) {
-        displayPeriod = 1.0 / hertz;
-        displayStart = now();
-        framePacing.show = swapAtDisplayRate;
-    }
-    const long steps0 = guidedPlay.stepsTaken, pictures0 = guidedPlay.picturesShown;
-    const double dropped0 = guidedPlay.clock.droppedSeconds;
+void runFor(Session &session, double seconds, int hertz) {
+    DisplayRatePacing pacing(hertz);
+    session.pacing = &pacing;
+    const long steps0 = session.step, pictures0 = session.picturesShown;
     const double start = now();
-    runGuidedLoop(seconds);
+    while (now() - start < seconds && runDueSteps(session)) {
+    }
     const double elapsed = now() - start;
-    framePacing = pacing;
     char display[32];
     if (hertz > 0)
         std::snprintf(display, sizeof display, "display_%dhz", hertz);
     else
         std::snprintf(display, sizeof display, "unlimited");
     std::printf("guided.loop %-12s steps_per_second %6.1f  pictures_per_second %5.1f  seconds_given_up %.1f of %.1f\n",
-                display, double(guidedPlay.stepsTaken - steps0) / elapsed,
-                double(guidedPlay.picturesShown - pictures0) / elapsed, guidedPlay.clock.droppedSeconds - dropped0,
-                elapsed);
+                display, double(session.step - steps0) / elapsed, double(session.picturesShown - pictures0) / elapsed,
+                pacing.clock().droppedSeconds, elapsed);
 }
 
 }  // namespace
@@ -117,22 +124,30 @@ int main(int argc, char **argv) {
     setup.seed = kSeed;
     setup.width = width;
     setup.height = height;
-    startGuidedPlay(setup);
+    GuidedPlay guided;
+    startGuidedPlay(guided, setup);
+    KeyboardMouseSource keyboard;
+    StepClockPacing steady;
+    Session session;
+    session.worldNumber = kSeed;
+    session.local = &keyboard;
+    session.guided = &guided;
+    session.pacing = &steady;
 
     Cost drawn, scissor, list;
     for (int round = 0; round < kRounds; ++round) {
-        timeSteps(drawn, true, UndrawnMethod::Scissor);
-        timeSteps(scissor, false, UndrawnMethod::Scissor);
-        timeSteps(list, false, UndrawnMethod::DisplayList);
+        timeSteps(session, drawn, true, UndrawnMethod::Scissor);
+        timeSteps(session, scissor, false, UndrawnMethod::Scissor);
+        timeSteps(session, list, false, UndrawnMethod::DisplayList);
     }
     report("drawn", drawn);
     report("undrawn_scissor", scissor);
     report("undrawn_display_list", list);
     setUndrawnMethod(UndrawnMethod::Scissor);
 
-    for (int hertz : {0, 60, 30}) runLoop(seconds, hertz);
+    for (int hertz : {0, 60, 30}) runFor(session, seconds, hertz);
 
-    stopGuidedPlay();
+    stopGuidedPlay(guided);
     shutdownGame();
     return 0;
 }

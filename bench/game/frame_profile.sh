@@ -38,7 +38,7 @@ awk -f "$here/summarise.awk" "$WORK/native"
 echo "== frames of the real game under callgrind (frames $((skipped + 1)) to $((skipped + profiled)); instructions per frame) =="
 (cd "$GAME_DIR" && VORLAKIN_FRAMES=$((skipped + profiled)) VORLAKIN_PROFILE_FROM=$skipped LP_NUM_THREADS=0 LD_PRELOAD=$shim timeout 1800 \
     valgrind --tool=callgrind --callgrind-out-file="$WORK/callgrind.out" --collect-atstart=no \
-    --toggle-collect='runFrame*' --toggle-collect='drainEvents*' --toggle-collect='switchTrackIfEnded*' \
+    --toggle-collect='runStep*' \
     ./vorlakin </dev/null >/dev/null 2>"$WORK/valgrind.log") ||
     { tail -5 "$WORK/valgrind.log"; fail "callgrind run failed"; }
 echo "-- by object --"

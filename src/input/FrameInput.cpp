@@ -1,14 +1,17 @@
 #include "input/FrameInput.h"
 
 void clearFrameInput(FrameInput &input) {
+    input.step = 0;
+    input.seat = kLocalSeat;
     input.left = input.right = input.fire = false;
-    input.quit = input.more = false;
+    input.quit = input.pause = input.more = false;
     input.runCount = 0;
     input.lastReadY = kPointerCentre;
 }
 
 bool sameFrameInput(const FrameInput &a, const FrameInput &b) {
-    if (a.left != b.left || a.right != b.right || a.fire != b.fire || a.quit != b.quit || a.more != b.more ||
+    if (a.left != b.left || a.right != b.right || a.fire != b.fire || a.quit != b.quit || a.pause != b.pause ||
+        a.more != b.more ||
         a.runCount != b.runCount)
         return false;
     for (int i = 0; i < a.runCount; ++i) {

@@ -1,9 +1,6 @@
 #include "input/KeyboardMouseSource.h"
 
-#include "shell/PointerCentre.h"
-
-KeyboardMouseSource::KeyboardMouseSource(bool left, bool right, bool fire, bool (*takeFirst)(const SDL_Event &))
-    : left_(left), right_(right), fire_(fire), takeFirst_(takeFirst) {}
+#include "input/PointerCentre.h"
 
 void KeyboardMouseSource::handleKey(const SDL_Event &event, FrameInput &input) {
     if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
@@ -31,7 +28,7 @@ bool KeyboardMouseSource::next(FrameInput &input) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (takeFirst_ && takeFirst_(event)) continue;
+        if (filter_ && filter_->take(event, input)) continue;
         if (event.type == SDL_QUIT) input.quit = true;
         // Every event reads the mouse, whatever its type.
         int x = 0, y = 0;

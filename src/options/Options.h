@@ -51,7 +51,3 @@ constexpr int kMaxReplaySpeed = 16;
 constexpr int mixerLevel(int percent) {
     return (percent * 128 + 50) / 100;
 }
-
-// How this run was started; the classic start until main sets it. The shell
-// reads it where an option changes what it does.
-extern Options playerOptions;

@@ -12,9 +12,11 @@
 #include "input/FrameInput.h"
 
 constexpr char kReplayMagic[8] = {'V', 'K', 'R', 'E', 'P', 'L', 'A', 'Y'};
-// 2 adds the way of play after the seed; format 1 files, all classic, are still read.
-constexpr int kReplayFormatVersion = 2;
+// 2 adds the way of play after the seed, 3 the pause in an input's flags;
+// format 1 and 2 files are still read.
+constexpr int kReplayFormatVersion = 3;
 constexpr int kClassicReplayFormatVersion = 1;
+constexpr int kPauseReplayFormatVersion = 3;  // the first with kPauseBit
 constexpr int kMaxGameVersionLength = 63;  // bytes of the version string, printable ASCII
 // The last frame a replay may name: about seven months of play at 110 frames a second.
 constexpr int kMaxReplayFrame = 2147483646;
@@ -34,7 +36,12 @@ constexpr uint8_t kRightBit = 2;
 constexpr uint8_t kFireBit = 4;
 constexpr uint8_t kQuitBit = 8;
 constexpr uint8_t kMoreBit = 16;
+constexpr uint8_t kPauseBit = 32;  // format 3 on
 constexpr uint8_t kInputFlagBits = kLeftBit | kRightBit | kFireBit | kQuitBit | kMoreBit;
+// The flags an input of a file of this format may have set.
+constexpr uint8_t inputFlagBits(int formatVersion) {
+    return formatVersion >= kPauseReplayFormatVersion ? kInputFlagBits | kPauseBit : kInputFlagBits;
+}
 
 // The largest record: tag, frame delta, flags, run count, and every run at
 // its widest (dx 5 bytes, buttons 1, count 3).

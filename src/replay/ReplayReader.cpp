@@ -122,7 +122,7 @@ bool ReplayReader::readHeader(ReplayHeader &header) {
     NEED_BYTE(low, "the header");
     NEED_BYTE(high, "the header");
     header.formatVersion = low | high << 8;
-    if (header.formatVersion != kReplayFormatVersion && header.formatVersion != kClassicReplayFormatVersion)
+    if (header.formatVersion < kClassicReplayFormatVersion || header.formatVersion > kReplayFormatVersion)
         return fail(ReplayReadState::Corrupt, "a replay of format %d, which this game cannot read (it reads formats %d to %d)",
                     header.formatVersion, kClassicReplayFormatVersion, kReplayFormatVersion);
 
@@ -140,6 +140,7 @@ bool ReplayReader::readHeader(ReplayHeader &header) {
         header.gameVersion[i] = char(c);
     }
     header.gameVersion[length] = '\0';
+    formatVersion_ = header.formatVersion;
     if (!fixed64(header.seed, "the header")) return false;
     header.guided = false;
     header.rounds = 0;
@@ -164,7 +165,7 @@ bool ReplayReader::readInput(FrameInput &input) {
     clearFrameInput(input);
     uint8_t flags = 0;
     NEED_BYTE(flags, "an input record");
-    if (flags & ~kInputFlagBits)
+    if (flags & ~inputFlagBits(formatVersion_))
         return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: unknown input flags %#x",
                     (unsigned long long)offset_ - 1, flags);
     input.left = flags & kLeftBit;
@@ -172,6 +173,7 @@ bool ReplayReader::readInput(FrameInput &input) {
     input.fire = flags & kFireBit;
     input.quit = flags & kQuitBit;
     input.more = flags & kMoreBit;
+    input.pause = flags & kPauseBit;
 
     uint64_t runs;
     if (!varint(runs, "a count of mouse reads")) return false;

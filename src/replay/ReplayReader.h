@@ -63,6 +63,8 @@ private:
     ReplayReadState state_ = ReplayReadState::Reading;
     char error_[200] = "";
 
+    int formatVersion_ = kClassicReplayFormatVersion;  // the header's
+
     // What the records so far allow next.
     int frame_ = 0;                  // of the last record
     int64_t position_ = -1;          // 2 x frame, + 1 for a drain or the end: records only move forward

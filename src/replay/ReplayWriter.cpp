@@ -55,7 +55,8 @@ size_t encodeReplayRecord(const ReplayRecord &record, int previousFrame, uint8_t
     if (record.kind == ReplayRecordKind::Input) {
         const FrameInput &input = record.input;
         out[n++] = uint8_t((input.left ? kLeftBit : 0) | (input.right ? kRightBit : 0) |
-                           (input.fire ? kFireBit : 0) | (input.quit ? kQuitBit : 0) | (input.more ? kMoreBit : 0));
+                           (input.fire ? kFireBit : 0) | (input.quit ? kQuitBit : 0) | (input.more ? kMoreBit : 0) |
+                           (input.pause ? kPauseBit : 0));
         n += putVarint(uint64_t(input.runCount), out + n);
         for (int i = 0; i < input.runCount; ++i) {
             const MouseReads &reads = input.runs[i];

@@ -4,7 +4,7 @@
 
 #include "combat/Team.h"
 #include "input/FrameInput.h"
-#include "shell/PointerCentre.h"
+#include "input/PointerCentre.h"
 #include "shell/Random.h"
 #include "shell/World.h"
 #include "world/Clouds.h"

@@ -1,14 +1,8 @@
 #include "shell/Events.h"
 
-#include "computer/ComputerSource.h"
 #include "input/KeyboardMouseSource.h"
-#include "shell/ExtraEvents.h"
-#include "shell/Pause.h"
-#include "shell/PointerCentre.h"
+#include "input/PointerCentre.h"
 #include "shell/World.h"
-
-void (*inputListener)(const FrameInput &input) = nullptr;
-ComputerPlayer *computerAtKeys = nullptr;
 
 void applyFrameInput(const FrameInput &input) {
     if (input.quit) world.quitRequested = 1;
@@ -31,24 +25,11 @@ void applyFrameInput(const FrameInput &input) {
     world.fireHeld = input.fire;
 }
 
-bool takeInput(InputSource &source) {
+void drainEvents() {
+    KeyboardMouseSource keyboard(world.leftHeld, world.rightHeld, world.fireHeld);
     FrameInput input;
     do {
-        if (!source.next(input)) return false;
-        if (inputListener) inputListener(input);
+        keyboard.next(input);
         applyFrameInput(input);
     } while (input.more);
-    return true;
-}
-
-void drainEvents() {
-    bool left = world.leftHeld, right = world.rightHeld, fire = world.fireHeld;
-    takeKeysHeldAfterPause(left, right, fire);  // what changed while paused came as no events
-    KeyboardMouseSource keyboard(left, right, fire, takeExtraEvent);
-    if (computerAtKeys) {
-        ComputerSource withComputer(keyboard, *computerAtKeys);
-        takeInput(withComputer);
-    } else {
-        takeInput(keyboard);
-    }
 }

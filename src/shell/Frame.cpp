@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "combat/Team.h"
-#include "shell/FramePacing.h"
+#include "input/PointerCentre.h"
 #include "shell/World.h"
 #include "world/Clouds.h"
 #include "world/OceanRim.h"
@@ -23,6 +23,7 @@ constexpr float kSpinDamping = 0.8f;
 constexpr float kSpinToAngle = 0.4f;
 constexpr float kZoomStep = 0.05f;        // radians per frame a button is held
 constexpr float kMaxZoom = 1.5707964f;    // pi/2 as a float
+constexpr Uint32 kFrameSleepMs = 8;
 
 // Places the scene plane in front of the eye, the planet centre one unit
 // below the line of sight, rolled so that planet angle cameraAngle is on top.
@@ -59,9 +60,16 @@ void moveCamera() {
 
 }  // namespace
 
-FrameHooks frameHooks;
+void FrameSeams::show() { SDL_GL_SwapBuffers(); }
+void FrameSeams::recentre() { SDL_WarpMouse(pointerCentre.x, pointerCentre.y); }
+void FrameSeams::rest() { SDL_Delay(kFrameSleepMs); }
 
 void runFrame() {
+    FrameSeams classic;
+    runFrame(classic);
+}
+
+void runFrame(FrameSeams &seams) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     setSceneTransform();
@@ -75,14 +83,14 @@ void runFrame() {
     glTranslatef(0, 0, -0.5f);  // the overlay plane
     if (world.shotPower != 0) drawPowerBar(float(double(world.shotPower) * 10));
 
-    if (frameHooks.overPicture) frameHooks.overPicture();
-    framePacing.show();
+    seams.overPicture();
+    seams.show();
 
     applyControls();
-    if (frameHooks.beforeCameraSpring) frameHooks.beforeCameraSpring();
+    seams.beforeCameraSpring();
     moveCamera();
-    framePacing.recentre();
-    framePacing.rest();
+    seams.recentre();
+    seams.rest();
 }
 
 void drawPowerBar(float level) {

@@ -1,8 +1,13 @@
 #pragma once
 
+class FrameSeams;
+
 // One frame: draw the scene and the power bar, show it, then apply the held
-// keys and move the camera; framePacing ends it (recentre the pointer, sleep).
+// keys and move the camera, recentre the pointer and rest 8 ms.
 void runFrame();
+// The same frame with its ends given by `seams`: how it is shown, recentred
+// and rested, and where another way of playing joins it.
+void runFrame(FrameSeams &seams);
 // The charge bar for level = shotPower x 10; hidden while a shot is in flight.
 void drawPowerBar(float level);
 // Turns the current unit's barrel by delta radians, kept within 63 degrees of its outward direction.
@@ -18,11 +23,19 @@ float turnedAim(float aim, float delta, float unitX, float unitY);
 // The charge after one frame's charging and cap, from `power` with Return held or not.
 float chargedPower(float power, bool fireHeld);
 
-// Where guided play joins the frame. Both empty in the classic game, which
-// then makes exactly its own calls in its own order. Whether the picture is
-// shown and whether the frame rests are framePacing's choices.
-struct FrameHooks {
-    void (*overPicture)() = nullptr;         // after all the frame's drawing, before the picture is shown
-    void (*beforeCameraSpring)() = nullptr;  // after the controls, before the camera spring
+// Where a way of playing joins the frame. The defaults are the game's own
+// calls, which runFrame() makes in its own order; a step of another way of
+// playing overrides what it needs (a display over the picture, a camera that
+// follows the shot, no rest because a clock paces it, nothing shown at all).
+class FrameSeams {
+public:
+    virtual ~FrameSeams() = default;
+    // False: the step is taken without drawing; only what drawing changes in
+    // the world is done, and nothing is shown.
+    virtual bool drawn() { return true; }
+    virtual void overPicture() {}         // after all the frame's drawing, before the picture is shown
+    virtual void show();                  // SDL_GL_SwapBuffers
+    virtual void beforeCameraSpring() {}  // after the controls, before the camera spring
+    virtual void recentre();              // SDL_WarpMouse to the pointer's centre
+    virtual void rest();                  // SDL_Delay(8)
 };
-extern FrameHooks frameHooks;

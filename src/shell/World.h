@@ -38,15 +38,18 @@ struct World {
     int leftHeld;         // 0 or 1: Left arrow held
     int rightHeld;        // 0 or 1: Right arrow held
     int fireHeld;         // 0 or 1: Return held
-    int mouseX, mouseY;   // pixels, at the last mouse read; only x is used
-    Uint8 mouseButtons;   // SDL button mask at the last mouse read
+    float shotPower;      // charge of the next shot, 0 to 0.11
 
-    // Camera and shot.
+    // The local view: what this machine's player looks from, moved by the
+    // mouse and the camera's spring. No rule of the game reads these (a turn
+    // only sets where the camera is pulled), and the world's hash leaves them
+    // out, so two machines whose mice differ play the same game.
+    int mouseX, mouseY;  // pixels, at the last mouse read; only x is used
+    Uint8 mouseButtons;  // SDL button mask at the last mouse read
     float cameraAngle;   // degrees, current roll of the view
     float cameraSpin;    // degrees per frame, roll velocity of the spring
     float cameraTarget;  // degrees, where the spring pulls; never wrapped
     float cameraZoom;    // radians within +-pi/2; view distance follows its sine
-    float shotPower;     // charge of the next shot, 0 to 0.11
 
     // Platform and sound.
     SDL_Surface *screen;  // from SDL_SetVideoMode, valid until SDL shuts down

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "options/Options.h"
 #include "shell/World.h"
 #include "sound/SoundFileSize.h"
 
@@ -35,6 +34,6 @@ void loadSoundBank() {
 }
 
 void playEffect(Mix_Chunk *chunk) {
-    if (!playerOptions.sound) return;  // no audio device was opened: the mixer is not to be called
+    if (world.sounds.silent) return;  // no audio device was opened: the mixer is not to be called
     Mix_PlayChannelTimed(kFirstFreeChannel, chunk, 0, kNoTimeLimit);
 }

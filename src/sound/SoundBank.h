@@ -13,6 +13,7 @@ struct SoundBank {
     Mix_Chunk *treeHitSounds[kTreeHitSoundCount];
     Mix_Chunk *splashSound;
     Mix_Chunk *applauseSound;
+    bool silent;  // no audio device was opened: the mixer is never called
 };
 
 // Loads the ten effects into world.sounds and starts the endless wind.

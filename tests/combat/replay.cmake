@@ -15,11 +15,11 @@ endif()
 # ReplayScript.h after a change that alters the world.
 add_executable(combat_replay_search ${REPLAY_DIR}/ReplaySearch.cpp ${REPLAY_DIR}/Replay.cpp)
 target_include_directories(combat_replay_search PRIVATE ${REPLAY_DIR})
-target_link_libraries(combat_replay_search PRIVATE vorlakin_core fake_platform)
+target_link_libraries(combat_replay_search PRIVATE stand_in_game vorlakin_core fake_platform)
 
 # The same game headless, on the recording stand-in: the replay's hashes
 # without a window, for every build of the game library.
 add_executable(test_combat_replay_headless ${REPLAY_DIR}/HeadlessReplayTest.cpp ${REPLAY_DIR}/Replay.cpp)
 target_include_directories(test_combat_replay_headless PRIVATE ${REPLAY_DIR})
-target_link_libraries(test_combat_replay_headless PRIVATE vorlakin_core fake_platform GTest::gtest_main)
+target_link_libraries(test_combat_replay_headless PRIVATE stand_in_game vorlakin_core fake_platform GTest::gtest_main)
 gtest_discover_tests(test_combat_replay_headless DISCOVERY_TIMEOUT 60)

@@ -2,12 +2,14 @@
 #include <memory>
 #include <vector>
 
+#include <cstdio>
+#include <string>
+
 #include "ComputerFixture.h"
-#include "guided/GuidedPlay.h"
-#include "input/FrameInput.h"
+#include "StandInGame.h"
+#include "app/ReplayRun.h"
+#include "computer/ComputerPlayer.h"
 #include "replay/WorldHash.h"
-#include "shell/Events.h"
-#include "shell/Frame.h"
 
 namespace {
 
@@ -25,50 +27,43 @@ constexpr int kPersonChargeFrames = 40;
 // Long enough for the computer to have answered a result itself, were it to.
 constexpr int kResultSteps = 1000;
 
-std::vector<FrameInput> recorded;
-void recordInput(const FrameInput &input) { recorded.push_back(input); }
-
-// The main loop's pass with the computer at some units' keys: a frame, then
-// the drain of the keyboard (the stand-in's queue) through the computer.
+// A game with the computer at some units' keys, through the game's own step:
+// a frame, then the drain of the keyboard (the stand-in's queue) with the
+// computer's seat asked once a step.
 class ComputerSourceTest : public ComputerTest {
 protected:
-    void start(uint64_t seed, uint32_t units) {
+    void start(uint64_t seed, uint32_t units, bool guided = false, const char *recordPath = nullptr) {
         makeWorld(seed);
-        computer = std::make_unique<ComputerPlayer>(units, Level::Normal, seed);
-        computerAtKeys = computer.get();
-        recorded.clear();
-        inputListener = recordInput;
+        GameSetup setup;
+        setup.seed = seed;
+        setup.computerUnits = units;
+        setup.guided = guided;
+        setup.recordPath = recordPath;
+        setup.generate = false;
+        game = std::make_unique<StandInGame>(setup);
+        computer = game->computer.get();
     }
     void TearDown() override {
-        stopGuidedPlay();
-        computerAtKeys = nullptr;
-        inputListener = nullptr;
+        game.reset();
         ComputerTest::TearDown();
     }
-    // Runs passes until `done` holds after one, or the game ends. False then.
+    // Runs steps until `done` holds after one, or the game ends. False then.
     bool runUntil(const std::function<bool()> &done) {
-        for (int i = 0; i < kMaxGameFrames && !world.quitRequested; ++i) {
-            pass();
+        for (int i = 0; i < kMaxGameFrames; ++i) {
+            if (!pass()) return false;
             if (done()) return true;
         }
         return false;
     }
-    void pass() {
-        runFrame();
-        drainEvents();
+    bool pass() {
         ++frames;
+        return game->step(false);
     }
     int currentUnit() const { return world.team->currentUnit; }
-    // As runUntil, with guided play's steps (taken without drawing).
-    static bool runUntilStep(const std::function<bool()> &done) {
-        for (int i = 0; i < kMaxGameFrames && !guidedPlay.ended; ++i) {
-            runGuidedStep(false);
-            if (done()) return true;
-        }
-        return false;
-    }
+    GuidedPlay &guided() { return game->guided; }
 
-    std::unique_ptr<ComputerPlayer> computer;
+    std::unique_ptr<StandInGame> game;
+    ComputerPlayer *computer = nullptr;
     int frames = 0;
 };
 
@@ -128,52 +123,46 @@ TEST_F(ComputerSourceTest, ReturnHeldThroughAFlightCarriesNoChargeIntoTheCompute
 // played back with no computer, make the same game: a recording of it
 // verifies without the computer.
 TEST_F(ComputerSourceTest, TheComputerPlaysAWholeGameThatReplaysWithoutIt) {
-    start(kDemoSeed, kAllUnits);
+    const std::string path = ::testing::TempDir() + "computer_game.vkr";
+    start(kDemoSeed, kAllUnits, false, path.c_str());
     EXPECT_FALSE(runUntil([] { return false; }));
     ASSERT_TRUE(world.quitRequested) << "no end in " << kMaxGameFrames << " frames";
     EXPECT_LE(world.team->livingUnits(), 1);
     const uint64_t played = hashWorld();
-    const int playedFrames = frames;
-    const std::vector<FrameInput> inputs = recorded;
-    EXPECT_EQ(int(inputs.size()), playedFrames);  // no drain here comes in parts
+    ::testing::internal::CaptureStdout();
+    game->closeRecording();
+    ::testing::internal::GetCapturedStdout();
+    game.reset();
+    endWorld();
 
-    computerAtKeys = nullptr;
-    inputListener = nullptr;
-    makeWorld(kDemoSeed);
-    size_t next = 0;
-    for (int i = 0; i < playedFrames && !world.quitRequested; ++i) {
-        runFrame();
-        ASSERT_LT(next, inputs.size());
-        applyFrameInput(inputs[next++]);
-    }
-    EXPECT_TRUE(world.quitRequested);
-    EXPECT_EQ(hashWorld(), played);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(verifyReplay(path.c_str()), kReplayMatches);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "frames %d hash %016llx\n", frames, (unsigned long long)played);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), expected);
+    std::remove(path.c_str());
 }
 
 // A guided match of the computer against itself: once the round is
 // decided the keys are the person's, so the result stays until the person
 // presses Return, whichever unit fired last, and that press starts the next world.
 TEST_F(ComputerSourceTest, AGuidedResultWaitsForThePersonsReturn) {
-    start(kDemoSeed, kAllUnits);
-    GuidedSetup setup;
-    setup.seed = kDemoSeed;
-    setup.shown = false;
-    startGuidedPlay(setup);
-    for (int i = 0; i < kMaxGameFrames && guidedPlay.match.phase == MatchPhase::Playing; ++i) runGuidedStep(false);
-    ASSERT_EQ(guidedPlay.match.phase, MatchPhase::Result) << "no end in " << kMaxGameFrames << " steps";
+    start(kDemoSeed, kAllUnits, true);
+    ASSERT_TRUE(runUntil([&] { return guided().match.phase != MatchPhase::Playing; }));
+    ASSERT_EQ(guided().match.phase, MatchPhase::Result) << "no end in " << kMaxGameFrames << " steps";
     const int plans = computer->plansMade();
-    for (int i = 0; i < kResultSteps; ++i) runGuidedStep(false);
-    EXPECT_EQ(guidedPlay.match.phase, MatchPhase::Result);
+    for (int i = 0; i < kResultSteps; ++i) pass();
+    EXPECT_EQ(guided().match.phase, MatchPhase::Result);
     EXPECT_EQ(computer->plansMade(), plans) << "the computer planned a shot behind the result";
     EXPECT_EQ(world.shotPower, 0.0f);
 
     fake::pushKey(SDL_KEYDOWN, SDLK_RETURN);
-    runGuidedStep(false);
-    EXPECT_EQ(guidedPlay.match.phase, MatchPhase::Playing);
-    EXPECT_EQ(guidedPlay.match.seed, kDemoSeed + 1);
+    pass();
+    EXPECT_EQ(guided().match.phase, MatchPhase::Playing);
+    EXPECT_EQ(guided().match.seed, kDemoSeed + 1);
     fake::pushKey(SDL_KEYUP, SDLK_RETURN);
     // The new world's first turn is the computer's again.
-    EXPECT_TRUE(runUntilStep([] { return world.team->shotInFlight != 0; }));
+    EXPECT_TRUE(runUntil([] { return world.team->shotInFlight != 0; }));
     EXPECT_GT(computer->plansMade(), plans);
 }
 

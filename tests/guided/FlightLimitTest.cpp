@@ -27,21 +27,21 @@ TEST_F(FlightLimitTest, AShellThatNeverLandsPassesTheTurn) {
         fireIntoOrbit();
         // This step's controls see the shell before its first move, as a
         // shell fired by the keys is.
-        runGuidedStep(true);
+        step(true);
         for (int move = 1; move < kFlightLimitSteps; ++move) {
-            runGuidedStep(false);
+            step(false);
             ASSERT_TRUE(world.team->shell) << "dropped after " << move << " moves";
         }
-        runGuidedStep(true);
+        step(true);
         EXPECT_FALSE(world.team->shell);
         EXPECT_EQ(world.team->shotInFlight, 0);
         EXPECT_EQ(world.team->currentUnit, c.nextUnit);
-        EXPECT_EQ(guidedPlay.flightLimit.noticeSteps, kFlightLimitNoticeSteps);
-        EXPECT_EQ(guidedPlay.match.phase, c.roundEnds ? MatchPhase::Result : MatchPhase::Playing);
-        EXPECT_FALSE(guidedPlay.ended);
+        EXPECT_EQ(guided().flightLimit.noticeSteps, kFlightLimitNoticeSteps);
+        EXPECT_EQ(guided().match.phase, c.roundEnds ? MatchPhase::Result : MatchPhase::Playing);
+        EXPECT_FALSE(guided().ended);
         // The reason shows for its couple of seconds, then goes.
-        for (int i = 0; i < kFlightLimitNoticeSteps; ++i) runGuidedStep(false);
-        EXPECT_EQ(guidedPlay.flightLimit.noticeSteps, 0);
+        for (int i = 0; i < kFlightLimitNoticeSteps; ++i) step(false);
+        EXPECT_EQ(guided().flightLimit.noticeSteps, 0);
     }
 }
 

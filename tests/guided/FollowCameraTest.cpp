@@ -37,7 +37,7 @@ TEST(FollowCameraMath, ZoomShowsTheShellUntilTheRangeEnds) {
 TEST_F(FollowCameraTest, LooksAtTheUnitThenFollowsTheShellThenComesBack) {
     startGuided();
     world.cameraZoom = -0.3f;  // the player's own choice
-    runGuidedStep(true);
+    step(true);
     EXPECT_FLOAT_EQ(world.cameraTarget, nearestTurn(unitAngle(0), 0));
 
     // A strong shot straight out: the view draws back with it, never closer than the player had it.
@@ -46,7 +46,7 @@ TEST_F(FollowCameraTest, LooksAtTheUnitThenFollowsTheShellThenComesBack) {
     world.team->fire(0.11f);
     float farthest = world.cameraZoom;
     for (int i = 0; i < 60 && world.team->shell; ++i) {
-        runGuidedStep(false);
+        step(false);
         if (!world.team->shell) break;
         const Shell &s = *world.team->shell;
         const float distance = float(std::hypot(double(s.x), double(s.y)));
@@ -60,21 +60,21 @@ TEST_F(FollowCameraTest, LooksAtTheUnitThenFollowsTheShellThenComesBack) {
     world.team->shell.reset();
     world.team->shotInFlight = 0;
     world.team->nextTurn();
-    for (int i = 0; i < 200; ++i) runGuidedStep(false);
+    for (int i = 0; i < 200; ++i) step(false);
     EXPECT_NEAR(world.cameraTarget, nearestTurn(unitAngle(1), world.cameraAngle), 1e-3);
     EXPECT_FLOAT_EQ(world.cameraZoom, -0.3f);
 }
 
 TEST_F(FollowCameraTest, TheMouseTurnAddsOnTopUntilTheCamerasNextMove) {
     startGuided();
-    runGuidedStep(true);
+    step(true);
     const float base = world.cameraTarget;
     world.cameraTarget += 25;  // the pointer moved
-    runGuidedStep(false);
-    runGuidedStep(false);
+    step(false);
+    step(false);
     EXPECT_FLOAT_EQ(world.cameraTarget, base + 25);
     world.team->nextTurn();  // a new turn: the camera's own move
-    runGuidedStep(false);
+    step(false);
     EXPECT_NEAR(world.cameraTarget, nearestTurn(unitAngle(1), world.cameraAngle), 1e-3);
 }
 
@@ -82,11 +82,11 @@ TEST_F(FollowCameraTest, TheMouseTurnAddsOnTopUntilTheCamerasNextMove) {
 // world's hash leaves the camera out).
 TEST_F(FollowCameraTest, NothingButTheCameraChanges) {
     auto play = [](bool follow) {
-        guidedPlay.camera = FollowCamera();
+        FollowCamera camera;
         for (int step = 0; step < 600; ++step) {
             world.leftHeld = step < 20;
             world.fireHeld = step >= 30 && step < 90;
-            if (follow) applyFollowCamera(guidedPlay.camera);
+            if (follow) applyFollowCamera(camera);
             runFrame();
         }
         return hashWorld();

@@ -9,8 +9,10 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 
 #include "FakePlatform.h"
+#include "StandInGame.h"
 #include "combat/Team.h"
 #include "guided/GuidedPlay.h"
 #include "shell/Frame.h"
@@ -30,20 +32,27 @@ protected:
         fake::config().recordCalls = false;
     }
     void TearDown() override {
-        stopGuidedPlay();
+        game.reset();
         freeWorld();
         world = World();
     }
 
+    std::unique_ptr<StandInGame> game;
+
     static void recordCalls() { fake::config().recordCalls = true; }
 
-    static void startGuided(int rounds = 0) {
-        GuidedSetup setup;
+    // Guided play over the world SetUp made, stepped through the game's own step.
+    void startGuided(int rounds = 0) {
+        GameSetup setup;
         setup.seed = kTestSeed;
+        setup.guided = true;
         setup.rounds = rounds;
-        startGuidedPlay(setup);
+        setup.generate = false;
+        game = std::make_unique<StandInGame>(setup);
         fake::clearCalls();
     }
+    GuidedPlay &guided() { return game->guided; }
+    bool step(bool drawn) { return game->step(drawn); }
 
     // Kills every unit but those listed (by index).
     static void leaveAlive(std::initializer_list<int> living) {

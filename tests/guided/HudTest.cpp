@@ -35,8 +35,8 @@ TEST_F(HudTest, DrawnAfterTheClassicPictureAndBeforeTheSwap) {
         recordCalls();
         if (font) fake::config().fontFiles = {kHudFontFiles[0]};
         startGuided();
-        EXPECT_EQ(guidedPlay.hud.font.ready, font);
-        runFrame();
+        EXPECT_EQ(guided().hud.font.ready, font);
+        step(true);
         std::vector<std::string> guided = described();
         const size_t swap = indexOf(guided, "SDL_GL_SwapBuffers()");
         ASSERT_LT(swap, guided.size());
@@ -65,28 +65,31 @@ TEST_F(HudTest, DrawnAfterTheClassicPictureAndBeforeTheSwap) {
         EXPECT_EQ(textured, font) << "text only with a font; bars always";
         EXPECT_GT(indexOf(hud, "glBegin(7)"), 0u);
 
-        // After the swap, the classic frame's tail less its fixed sleep: the step clock paces.
+        // After the swap, the classic frame's tail less its fixed sleep (the
+        // step clock paces), then the step's drain.
         EXPECT_EQ(std::vector<std::string>(guided.begin() + long(swap), guided.end()),
-                  (std::vector<std::string>{"SDL_GL_SwapBuffers()", "SDL_WarpMouse(500, 500)"}));
+                  (std::vector<std::string>{"SDL_GL_SwapBuffers()", "SDL_WarpMouse(500, 500)", "SDL_PollEvent()"}));
     }
 }
 
 TEST_F(HudTest, FontMadeOnceIntoOneTextureAndFreed) {
     recordCalls();
     fake::config().fontFiles = {kHudFontFiles[1]};  // the first is missing: the next one serves
-    startGuidedPlay(GuidedSetup());
-    EXPECT_TRUE(guidedPlay.hud.font.ready);
+    GuidedPlay guided;
+    startGuidedPlay(guided, GuidedSetup());
+    EXPECT_TRUE(guided.hud.font.ready);
     EXPECT_EQ(fake::openResources(), 0);  // the font and every glyph's surface let go
     EXPECT_EQ(fake::callsNamed("TTF_Init").size(), 1u);
     EXPECT_EQ(fake::callsNamed("TTF_Quit").size(), 1u);  // SDL_ttf only while the texture is made
     EXPECT_EQ(fake::callsNamed("glTexImage2D").size(), 1u);
     fake::config().fontFiles.clear();
     fake::clearCalls();
-    startGuidedPlay(GuidedSetup());  // again, now with no font at all
-    EXPECT_FALSE(guidedPlay.hud.font.ready);
+    startGuidedPlay(guided, GuidedSetup());  // again, now with no font at all
+    EXPECT_FALSE(guided.hud.font.ready);
     EXPECT_EQ(fake::callsNamed("glDeleteTextures").size(), 1u);
     EXPECT_EQ(fake::callsNamed("glTexImage2D").size(), 0u);
     EXPECT_EQ(fake::callsNamed("TTF_Init").size(), fake::callsNamed("TTF_Quit").size());
+    stopGuidedPlay(guided);
 }
 
 TEST(HudSize, TextScalesWithTheViewportHeight) {
@@ -99,25 +102,25 @@ TEST(HudSize, TextScalesWithTheViewportHeight) {
 
 TEST_F(HudTest, KeyHintsFadeOnceKeysAreUsed) {
     startGuided();
-    for (int i = 0; i < 500; ++i) runGuidedStep(false);
-    EXPECT_EQ(guidedPlay.hud.hintOpacity, 1);
-    world.leftHeld = 1;
-    runGuidedStep(false);
-    world.leftHeld = 0;
-    EXPECT_LT(guidedPlay.hud.hintOpacity, 1);
-    EXPECT_GT(guidedPlay.hud.hintOpacity, 0);
-    for (int i = 0; i < 400; ++i) runGuidedStep(false);
-    EXPECT_EQ(guidedPlay.hud.hintOpacity, 0);
+    for (int i = 0; i < 500; ++i) step(false);
+    EXPECT_EQ(guided().hud.hintOpacity, 1);
+    fake::pushKey(SDL_KEYDOWN, SDLK_LEFT);
+    step(false);
+    fake::pushKey(SDL_KEYUP, SDLK_LEFT);
+    EXPECT_LT(guided().hud.hintOpacity, 1);
+    EXPECT_GT(guided().hud.hintOpacity, 0);
+    for (int i = 0; i < 400; ++i) step(false);
+    EXPECT_EQ(guided().hud.hintOpacity, 0);
 }
 
 // The display only looks: a game with it drawn every step is the same game.
 TEST_F(HudTest, DrawingTheDisplayChangesNothing) {
-    auto play = [](bool guided) {
-        if (guided) startGuided();
+    auto play = [this](bool withDisplay) {
+        if (withDisplay) startGuided();
         for (int step = 0; step < 400; ++step) {
             world.fireHeld = step >= 10 && step < 70;
             world.rightHeld = step < 15;
-            if (guided) drawHud(guidedPlay.hud, guidedPlay.match, guidedPlay.flightLimit);
+            if (withDisplay) drawGuidedDisplay(guided());
             runFrame();
         }
         return hashWorld();

@@ -125,12 +125,12 @@ TEST_F(MatchTest, TheRoundsEndInTheGameShowsTheResult) {
     startGuided();
     leaveAlive({0});
     world.quitRequested = 1;  // as the turn that found one unit alive left it
-    runGuidedStep(true);
-    EXPECT_EQ(guidedPlay.match.phase, MatchPhase::Result);
-    EXPECT_FALSE(guidedPlay.ended);
+    step(true);
+    EXPECT_EQ(guided().match.phase, MatchPhase::Result);
+    EXPECT_FALSE(guided().ended);
     recordCalls();
     fake::clearCalls();
-    runGuidedStep(true);
+    step(true);
     EXPECT_EQ(fake::callsNamed("SDL_GL_SwapBuffers").size(), 1u);
 }
 

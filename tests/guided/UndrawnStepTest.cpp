@@ -24,12 +24,12 @@ struct Trace {
 };
 
 // Steps the script with every `drawEvery`-th step drawn, the rest taken without drawing.
-Trace play(int drawEvery, UndrawnMethod method) {
+Trace play(StandInGame &game, int drawEvery, UndrawnMethod method) {
     setUndrawnMethod(method);
     Trace trace;
-    for (int step = 0; step < 2400 && !guidedPlay.ended; ++step) {
+    for (int step = 0; step < 2400 && !game.guided.ended; ++step) {
         scriptedInput(step);
-        runGuidedStep(step % drawEvery == 0);
+        game.step(step % drawEvery == 0);
         trace.hashes.push_back(hashWorld());
         trace.phases.push_back(world.team->aimMarker.phase);
     }
@@ -38,14 +38,14 @@ Trace play(int drawEvery, UndrawnMethod method) {
 
 TEST_F(UndrawnStepTest, StepsTakenWithoutDrawingAreTheSameGame) {
     startGuided();
-    const Trace drawn = play(1, UndrawnMethod::Scissor);
+    const Trace drawn = play(*game, 1, UndrawnMethod::Scissor);
     const int turnReached = world.team->currentUnit;
     for (int drawEvery : {4, 1000}) {
         for (UndrawnMethod method : {UndrawnMethod::Scissor, UndrawnMethod::DisplayList}) {
             TearDown();
             SetUp();
             startGuided();
-            const Trace undrawn = play(drawEvery, method);
+            const Trace undrawn = play(*game, drawEvery, method);
             ASSERT_EQ(undrawn.hashes.size(), drawn.hashes.size());
             for (size_t i = 0; i < drawn.hashes.size(); ++i) {
                 ASSERT_EQ(undrawn.hashes[i], drawn.hashes[i]) << "step " << i << ", one in " << drawEvery << " drawn";
@@ -69,7 +69,7 @@ TEST_F(UndrawnStepTest, AnUndrawnStepWritesNoPixelAndShowsNothing) {
     for (const Case &c : cases) {
         startGuided();
         setUndrawnMethod(c.method);
-        runGuidedStep(false);
+        step(false);
         const std::vector<std::string> calls = fake::describeAll(fake::calls());
         ASSERT_GT(calls.size(), c.opening.size());
         EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + long(c.opening.size())), c.opening);
@@ -77,7 +77,8 @@ TEST_F(UndrawnStepTest, AnUndrawnStepWritesNoPixelAndShowsNothing) {
         ASSERT_LT(end, calls.size());
         for (size_t i = 0; i < end; ++i) EXPECT_NE(calls[i], "SDL_GL_SwapBuffers()");
         EXPECT_EQ(calls[end - 1], "SDL_WarpMouse(500, 500)");  // the frame's last call, inside the discard
-        stopGuidedPlay();
+        game.reset();
+        releaseUndrawnStep();
     }
     setUndrawnMethod(UndrawnMethod::Scissor);
 }

@@ -93,11 +93,14 @@ TEST_F(KeyboardMouseSourceTest, ALongDrainComesInPartsAndLosesNoRead) {
         fake::pushEventWithPointer(key(i == 40 ? SDL_KEYDOWN : SDL_KEYUP, i == 40 ? SDLK_RETURN : SDLK_a), x, 500,
                                    i % 3 == 0 ? SDL_BUTTON_RMASK : 0);
     }
-    static int parts;
-    parts = 0;
-    inputListener = [](const FrameInput &) { ++parts; };
-    drainEvents();
-    inputListener = nullptr;
+    KeyboardMouseSource source;
+    FrameInput input;
+    int parts = 0;
+    do {
+        ASSERT_TRUE(source.next(input));
+        applyFrameInput(input);
+        ++parts;
+    } while (input.more);
     EXPECT_GE(parts, 3);
 
     EXPECT_EQ(world.cameraTarget, turned(2.5f, xs, 0.35f));

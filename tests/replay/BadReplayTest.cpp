@@ -8,8 +8,7 @@
 #include "ScriptedGame.h"
 #include "replay/ReplayReader.h"
 #include "replay/ReplayWriter.h"
-#include "replay/Verify.h"
-#include "shell/FramePacing.h"
+#include "app/ReplayRun.h"
 #include "shell/World.h"
 
 namespace {
@@ -110,9 +109,6 @@ TEST_P(BadReplayTest, SaysWhatIsWrongInOneLine) {
     EXPECT_EQ(err.find(path + ": "), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_LE(std::count(out.begin(), out.end(), '\n'), 1) << out;  // the result line, when it played
-    // Whatever the file, the next game starts as the classic one.
-    EXPECT_EQ(framePacing.show, kClassicPacing.show);
-    EXPECT_EQ(framePacing.rest, kClassicPacing.rest);
     EXPECT_EQ(world.team, nullptr);
 }
 
@@ -125,10 +121,10 @@ const BadCase kBadCases[] = {
     {"NewerFormat",
      [] {
          Bytes b = shortGame();
-         b[8] = 3;
+         b[8] = 4;
          return fileOf("format", b);
      },
-     2, "format 3, which this game cannot read (it reads formats 1 to 2)"},
+     2, "format 4, which this game cannot read (it reads formats 1 to 3)"},
     {"UnknownWayOfPlay",
      [] {
          Bytes b = headerBytes();
@@ -186,6 +182,14 @@ const BadCase kBadCases[] = {
     {"UnknownRecord", [] { return fileOf("tag", headerBytes() + Bytes{9, 0}); }, 2, "unknown record 9"},
     {"UnknownFlags", [] { return fileOf("flags", headerBytes() + Bytes{1, 0, 0x40, 0}); }, 2,
      "unknown input flags 0x40"},
+    // The pause came with format 3: a file of an older format holds none.
+    {"PauseInAnOlderFormat",
+     [] {
+         Bytes b = headerBytes() + Bytes{1, 0, 0x20, 0};
+         b[8] = 2;
+         return fileOf("old_pause", b);
+     },
+     2, "unknown input flags 0x20"},
     {"ContinuedBeforeFull", [] { return fileOf("more", headerBytes() + Bytes{1, 0, 0x10, 1, 0, 0, 1}); }, 2,
      "an input continued before its reads filled it"},
     {"RunSplitInTwo", [] { return fileOf("split", headerBytes() + Bytes{1, 0, 0, 2, 4, 1, 1, 4, 1, 2}); }, 2,

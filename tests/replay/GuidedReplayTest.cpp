@@ -12,12 +12,14 @@
 #include "ReplayFiles.h"
 #include "combat/Team.h"
 #include "guided/GuidedPlay.h"
-#include "input/ReplaySource.h"
+#include "replay/ReplaySource.h"
 #include "replay/Recording.h"
 #include "replay/ReplayReader.h"
-#include "replay/Verify.h"
+#include "StandInGame.h"
+#include "app/ReplayRun.h"
+#include "app/Version.h"
+#include "replay/ReplayCheck.h"
 #include "replay/WorldHash.h"
-#include "shell/Events.h"
 #include "shell/Random.h"
 #include "shell/World.h"
 
@@ -29,23 +31,28 @@ constexpr int kStepsIntoTheNextRound = 60;
 
 using DrawnStep = std::function<bool(int step)>;
 
-void startGuidedWorld(uint64_t seed, int rounds) {
+void startGuidedWorld(uint64_t seed) {
     fake::reset();
     fake::config().recordCalls = false;  // a whole match's calls would fill the memory
     world = World();
     seedRandom(gameRandom, seed);
     generateWorld();
-    GuidedSetup setup;
-    setup.seed = seed;
-    setup.rounds = rounds;
-    startGuidedPlay(setup);
 }
 
 void endGuidedWorld() {
-    stopGuidedPlay();
     freeWorld();
     world = World();
     fake::reset();
+}
+
+std::unique_ptr<StandInGame> guidedGame(uint64_t seed, int rounds, const char *recordPath = nullptr) {
+    GameSetup setup;
+    setup.seed = seed;
+    setup.guided = true;
+    setup.rounds = rounds;
+    setup.recordPath = recordPath;
+    setup.generate = false;
+    return std::make_unique<StandInGame>(setup);
 }
 
 void push(Uint8 type, SDLKey key) { fake::pushEventWithPointer(fake::keyEvent(type, key), 500, 500, 0); }
@@ -58,12 +65,12 @@ struct MatchTrace {
     int unitAfterTheLimit = -1;
 };
 
-void note(MatchTrace &trace) {
+void note(MatchTrace &trace, const GuidedPlay &guided) {
     trace.steps.world.push_back(hashWorld());
     trace.steps.view.push_back(hashView());
-    trace.roundsPlayed = guidedPlay.match.roundsPlayed;
-    trace.lastSeed = guidedPlay.match.seed;
-    if (trace.flightLimitStep < 0 && guidedPlay.flightLimit.noticeSteps > 0) {
+    trace.roundsPlayed = guided.match.roundsPlayed;
+    trace.lastSeed = guided.match.seed;
+    if (trace.flightLimitStep < 0 && guided.flightLimit.noticeSteps > 0) {
         trace.flightLimitStep = trace.steps.frames() - 1;
         trace.unitAfterTheLimit = world.team->currentUnit;
     }
@@ -85,37 +92,38 @@ ScriptedGame longFlightGame() {
 // A script played guided, recorded. Should its round end, Return starts
 // the next, and a while into that one the player leaves (Escape).
 MatchTrace playGuidedMatch(const ScriptedGame &game, const char *recordPath, const DrawnStep &drawn) {
-    startGuidedWorld(game.seed, kRounds);
-    openRecording(recordPath, game.seed, true, kRounds);
+    startGuidedWorld(game.seed);
     MatchTrace trace;
-    size_t next = 0;
-    int returnAt = -1, escapeAt = -1;
-    for (int step = 0; !guidedPlay.ended && step < kMaxSteps; ++step) {
-        runGuidedFrame(drawn(step));
-        SDL_Event motion = {};
-        motion.type = SDL_MOUSEMOTION;
-        fake::pushEventWithPointer(motion, 500, 500, 0);
-        for (; next < game.events.size() && game.events[next].frame == step; ++next) {
-            const ScriptedEvent &e = game.events[next];
-            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
-                push(e.type, e.key);
-            else
-                fake::pushEventWithPointer(motion, e.x, 500, e.buttons);
+    {
+        std::unique_ptr<StandInGame> played = guidedGame(game.seed, kRounds, recordPath);
+        const GuidedPlay &guided = played->guided;
+        size_t next = 0;
+        int returnAt = -1, escapeAt = -1;
+        // Each step's events are queued before it: its drain comes after its frame.
+        for (int step = 0; !guided.ended && step < kMaxSteps; ++step) {
+            SDL_Event motion = {};
+            motion.type = SDL_MOUSEMOTION;
+            fake::pushEventWithPointer(motion, 500, 500, 0);
+            for (; next < game.events.size() && game.events[next].frame == step; ++next) {
+                const ScriptedEvent &e = game.events[next];
+                if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
+                    push(e.type, e.key);
+                else
+                    fake::pushEventWithPointer(motion, e.x, 500, e.buttons);
+            }
+            if (returnAt < 0 && guided.match.phase == MatchPhase::Result) {
+                returnAt = step;
+                push(SDL_KEYDOWN, SDLK_RETURN);
+            }
+            if (returnAt >= 0 && step == returnAt + 1) push(SDL_KEYUP, SDLK_RETURN);
+            if (escapeAt < 0 && guided.match.roundsPlayed == 1 && guided.match.phase == MatchPhase::Playing) {
+                escapeAt = step + kStepsIntoTheNextRound;
+            }
+            if (step == escapeAt) push(SDL_KEYDOWN, SDLK_ESCAPE);
+            played->step(drawn(step));
+            note(trace, guided);
         }
-        if (returnAt < 0 && guidedPlay.match.phase == MatchPhase::Result) {
-            returnAt = step;
-            push(SDL_KEYDOWN, SDLK_RETURN);
-        }
-        if (returnAt >= 0 && step == returnAt + 1) push(SDL_KEYUP, SDLK_RETURN);
-        if (escapeAt < 0 && guidedPlay.match.roundsPlayed == 1 && guidedPlay.match.phase == MatchPhase::Playing) {
-            escapeAt = step + kStepsIntoTheNextRound;
-        }
-        if (step == escapeAt) push(SDL_KEYDOWN, SDLK_ESCAPE);
-        drainEvents();
-        finishGuidedStep();
-        note(trace);
     }
-    closeRecording();
     endGuidedWorld();
     return trace;
 }
@@ -129,15 +137,18 @@ MatchTrace replayGuidedMatch(const std::string &path, const DrawnStep &drawn) {
     if (!reader.openFile(path.c_str()) || !reader.readHeader(header)) return trace;
     EXPECT_TRUE(header.guided);
     EXPECT_EQ(header.rounds, kRounds);
-    startGuidedWorld(header.seed, header.rounds);
-    ReplaySource source(reader);
-    for (int step = 0; !guidedPlay.ended; ++step) {
-        runGuidedFrame(drawn(step));
-        const ReplayRecord *record = reader.peek();
-        if (record && record->kind == ReplayRecordKind::Checkpoint && record->frame == source.frame()) reader.take();
-        if (!takeInput(source)) break;
-        finishGuidedStep();
-        note(trace);
+    startGuidedWorld(header.seed);
+    {
+        std::unique_ptr<StandInGame> played = guidedGame(header.seed, header.rounds);
+        ReplaySource source(reader);
+        ReplayCheck check(reader, header, path.c_str(), kGameVersion);
+        played->session.local = &source;
+        played->session.check = &check;
+        for (int step = 0; !played->session.ended; ++step) {
+            played->step(drawn(step));
+            if (played->session.stopped) break;
+            note(trace, played->guided);
+        }
     }
     endGuidedWorld();
     return trace;

@@ -7,7 +7,7 @@
 #include "Replay.h"
 #include "ReplayFiles.h"
 #include "replay/ReplayReader.h"
-#include "replay/Verify.h"
+#include "app/ReplayRun.h"
 #include "shell/World.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "ReplayFiles.h"
 #include "ReplayScript.h"
 #include "ScriptedGame.h"
-#include "replay/Verify.h"
+#include "app/ReplayRun.h"
 #include "shell/World.h"
 
 namespace {

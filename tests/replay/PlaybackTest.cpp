@@ -4,8 +4,7 @@
 #include "FakePlatform.h"
 #include "ReplayFiles.h"
 #include "ScriptedGame.h"
-#include "replay/Playback.h"
-#include "shell/FramePacing.h"
+#include "app/ReplayRun.h"
 #include "shell/World.h"
 
 namespace {
@@ -24,9 +23,10 @@ protected:
         fake::reset();
     }
     int play(int speed) {
-        EXPECT_TRUE(openReplay(path.c_str()));
+        OpenedReplay replay;
+        EXPECT_TRUE(openReplay(replay, path.c_str()));
         ::testing::internal::CaptureStdout();
-        const int status = playReplay(speed);
+        const int status = watchReplay(replay, speed);
         out = ::testing::internal::GetCapturedStdout();
         return status;
     }
@@ -52,7 +52,6 @@ TEST_P(PlaybackSpeedTest, ShowsEveryFrameAndRestsLessAtHigherSpeeds) {
     } else {
         EXPECT_EQ(rests, std::vector<std::string>(7, "SDL_Delay(" + std::to_string(GetParam().restMs) + ")"));
     }
-    EXPECT_EQ(framePacing.rest, kClassicPacing.rest);  // a game after it would rest as ever
     EXPECT_FALSE(fake::callsNamed("Mix_CloseAudio").empty());  // shut down as a game is
 }
 
@@ -82,7 +81,8 @@ TEST_F(PlaybackTest, ClosingTheWindowStopsIt) {
 
 TEST_F(PlaybackTest, AFileThatIsNoReplayOpensNothing) {
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(openReplay(scratchPath("not_there").c_str()));
+    OpenedReplay replay;
+    EXPECT_FALSE(openReplay(replay, scratchPath("not_there").c_str()));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot open it"), std::string::npos);
     EXPECT_TRUE(fake::calls().empty());
 }

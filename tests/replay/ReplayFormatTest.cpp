@@ -20,6 +20,7 @@ FrameInput randomInput(std::mt19937 &random, bool more) {
     input.right = flags & 2;
     input.fire = flags & 4;
     input.quit = (random() % 50) == 0;
+    input.pause = (random() % 40) == 0;
     input.more = more;
     const int runs = more ? kMaxMouseRuns : int(random() % (kMaxMouseRuns + 1));
     // Distances mostly small, sometimes anywhere a reader accepts.

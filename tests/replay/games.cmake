@@ -14,7 +14,7 @@ target_compile_definitions(test_replay PRIVATE KEPT_GAMES_DIR="${KEPT_GAMES_DIR}
 add_executable(make_kept_games ${KEPT_GAMES_DIR}/MakeKeptGames.cpp ${KEPT_GAMES_DIR}/ScriptedGame.cpp
   ${COMBAT_REPLAY_DIR}/Replay.cpp)
 target_include_directories(make_kept_games PRIVATE ${KEPT_GAMES_DIR} ${COMBAT_REPLAY_DIR})
-target_link_libraries(make_kept_games PRIVATE vorlakin_core fake_platform)
+target_link_libraries(make_kept_games PRIVATE stand_in_game vorlakin_core fake_platform)
 
 # The real game verifies each kept replay with no display and no sound:
 # status 0 when every checkpoint holds.

@@ -7,7 +7,7 @@ add_library(golden_tests OBJECT
   ${CMAKE_SOURCE_DIR}/tests/combat/replay/HeadlessReplayTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/combat/replay/Replay.cpp)
 target_include_directories(golden_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/combat/replay)
-target_link_libraries(golden_tests PRIVATE fake_platform GTest::gtest)
+target_link_libraries(golden_tests PRIVATE fake_platform stand_in_game GTest::gtest)
 
 # add_golden_variant(NAME [CPU_FLAGS flag...] OPTIONS option...)
 # Builds the game's parts as vorlakin_core_NAME with the options (the extras
@@ -23,8 +23,8 @@ function(add_golden_variant name)
   target_compile_options(vorlakin_core_${name} PRIVATE ${ARG_OPTIONS})
 
   add_executable(test_golden_${name} $<TARGET_OBJECTS:golden_tests>)
-  # The parts and the extras call each other: the parts again after the extras.
-  target_link_libraries(test_golden_${name} PRIVATE vorlakin_core_${name} vorlakin_extras vorlakin_core_${name}
+  # The extras call the game's parts, never the other way round.
+  target_link_libraries(test_golden_${name} PRIVATE stand_in_game vorlakin_extras vorlakin_core_${name}
                         fake_platform GTest::gtest_main)
   if(ARG_CPU_FLAGS)
     string(JOIN " " cpu_flags ${ARG_CPU_FLAGS})

@@ -8,5 +8,5 @@ add_executable(test_frame_allocations
   ${ALLOCATIONS_DIR}/AllocationCounter.cpp
   ${REPLAY_SUPPORT_DIR}/Replay.cpp)
 target_include_directories(test_frame_allocations PRIVATE ${ALLOCATIONS_DIR} ${REPLAY_SUPPORT_DIR})
-target_link_libraries(test_frame_allocations PRIVATE vorlakin_core fake_platform GTest::gtest_main)
+target_link_libraries(test_frame_allocations PRIVATE stand_in_game vorlakin_core fake_platform GTest::gtest_main)
 gtest_discover_tests(test_frame_allocations DISCOVERY_TIMEOUT 60)

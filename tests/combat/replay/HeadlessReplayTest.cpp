@@ -9,9 +9,7 @@
 #include "FakePlatform.h"
 #include "Replay.h"
 #include "ReplayScript.h"
-#include "shell/Events.h"
-#include "shell/Frame.h"
-#include "shell/Random.h"
+#include "StandInGame.h"
 #include "shell/World.h"
 
 namespace {
@@ -19,24 +17,26 @@ namespace {
 TEST(HeadlessReplayTest, ScriptedGameKeepsItsHashes) {
     fake::reset();
     world = World();
-    seedRandom(gameRandom, kReplaySeed);
-    generateWorld();
-
     constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
     constexpr int checkpointCount = sizeof kReplayCheckpoints / sizeof kReplayCheckpoints[0];
     GameWatcher watcher;
     int next = 0, checkpoint = 0, frame = 0;
-    for (; !world.quitRequested && frame <= kReplayLastFrame + 100; ++frame) {
-        watcher.beforeFrame();
-        runFrame();
-        fake::clearCalls();  // the log would hold millions of calls by the end
-        watcher.afterFrame(frame);
-        if (checkpoint < checkpointCount && kReplayCheckpoints[checkpoint].frame == frame) {
-            EXPECT_EQ(hashWorld(), kReplayCheckpoints[checkpoint].hash) << "frame " << frame;
-            ++checkpoint;
+    {
+        StandInGame game(GameSetup{kReplaySeed});
+        // The hashes were taken as each frame left the world, before its drain.
+        game.session.afterFrame = [&](int step) {
+            fake::clearCalls();  // the log would hold millions of calls by the end
+            watcher.afterFrame(step);
+            if (checkpoint < checkpointCount && kReplayCheckpoints[checkpoint].frame == step) {
+                EXPECT_EQ(hashWorld(), kReplayCheckpoints[checkpoint].hash) << "frame " << step;
+                ++checkpoint;
+            }
+        };
+        for (bool on = true; on && frame <= kReplayLastFrame + 100; ++frame) {
+            watcher.beforeFrame();
+            pushScriptedEvents(kReplayScript, scriptLength, next, frame);
+            on = game.step();
         }
-        pushScriptedEvents(kReplayScript, scriptLength, next, frame);
-        drainEvents();
     }
 
     EXPECT_EQ(checkpoint, checkpointCount);

@@ -83,7 +83,8 @@ std::string GameWatcher::afterFrame(int frame) {
         std::snprintf(line, sizeof line, "frame %d: turn passes to unit %d\n", frame, team.currentUnit);
         seen += line;
     }
-    if (world.quitRequested && !gameOver) {
+    // The game's own end, not a player's quit, which a step may have applied by now.
+    if (world.quitRequested && livingUnitCount() < 2 && !gameOver) {
         gameOver = true;
         std::snprintf(line, sizeof line, "frame %d: game over, %d unit(s) standing\n", frame, livingUnitCount());
         seen += line;

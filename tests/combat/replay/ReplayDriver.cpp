@@ -9,13 +9,14 @@
 
 #include "Replay.h"
 #include "ReplayScript.h"
-#include "shell/Events.h"
-#include "shell/Frame.h"
+#include "app/Pacing.h"
+#include "app/Session.h"
+#include "app/Shutdown.h"
+#include "app/Step.h"
+#include "input/KeyboardMouseSource.h"
 #include "shell/Platform.h"
 #include "shell/Random.h"
-#include "shell/Shutdown.h"
 #include "shell/World.h"
-#include "sound/Music.h"
 
 int main(int, char **) {
     if (!initPlatform(1280, 1024, 32)) {
@@ -26,26 +27,37 @@ int main(int, char **) {
     seedRandom(gameRandom, kReplaySeed);
     generateWorld();
 
+    // The game's own step and loop pieces, as main puts them together for
+    // the classic start: the keyboard and mouse, the 8 ms rest.
+    KeyboardMouseSource keyboard;
+    FrameRestPacing classicPace;
+    Session session;
+    session.worldNumber = kReplaySeed;
+    session.local = &keyboard;
+    session.pacing = &classicPace;
+
     constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
     constexpr int checkpointCount = sizeof kReplayCheckpoints / sizeof kReplayCheckpoints[0];
     GameWatcher watcher;
     int next = 0, checkpoint = 0, mismatches = 0, frame = 0;
-    for (; !world.quitRequested && frame <= kReplayLastFrame + 100; ++frame) {
-        watcher.beforeFrame();
-        runFrame();
-        std::fputs(watcher.afterFrame(frame).c_str(), stdout);
-        if (checkpoint < checkpointCount && kReplayCheckpoints[checkpoint].frame == frame) {
+    // The hashes are taken as each frame left the world; the script's keys go
+    // into the queue that the step drains after it.
+    session.afterFrame = [&](int step) {
+        std::fputs(watcher.afterFrame(step).c_str(), stdout);
+        if (checkpoint < checkpointCount && kReplayCheckpoints[checkpoint].frame == step) {
             const uint64_t hash = hashWorld();
             if (hash != kReplayCheckpoints[checkpoint].hash) {
-                std::printf("frame %d: world hash %016llx, expected %016llx\n", frame, (unsigned long long)hash,
+                std::printf("frame %d: world hash %016llx, expected %016llx\n", step, (unsigned long long)hash,
                             (unsigned long long)kReplayCheckpoints[checkpoint].hash);
                 ++mismatches;
             }
             ++checkpoint;
         }
-        pushScriptedEvents(kReplayScript, scriptLength, next, frame);
-        drainEvents();
-        switchTrackIfEnded();
+        pushScriptedEvents(kReplayScript, scriptLength, next, step);
+    };
+    for (bool on = true; on && frame <= kReplayLastFrame + 100; ++frame) {
+        watcher.beforeFrame();
+        on = runStep(session, true);
     }
     const int lastFrame = frame - 1;
 

@@ -16,7 +16,7 @@
 #include "FakePlatform.h"
 #include "Replay.h"
 #include "combat/Team.h"
-#include "shell/Events.h"
+#include "StandInGame.h"
 #include "shell/Frame.h"
 #include "shell/Random.h"
 #include "shell/World.h"
@@ -156,24 +156,29 @@ Run search(uint64_t seed, bool verbose) {
     GameWatcher watcher;
     Goals goals;
     int next = 0, frame = 0, scriptedUntil = -1;
-    bool stuck = false;
-    for (; frame < kMaxFrames && !stuck; ++frame) {
-        watcher.beforeFrame();
-        runFrame();
+    bool stuck = false, over = false;
+    GameSetup setup;
+    setup.seed = seed;
+    setup.generate = false;  // made above
+    StandInGame game(setup);
+    // Each frame's turn is planned as the frame left the world; its keys go
+    // into the queue that the step's drain takes next.
+    game.session.afterFrame = [&](int at) {
         fake::clearCalls();
-        run.log += watcher.afterFrame(frame);
+        run.log += watcher.afterFrame(at);
         if (world.quitRequested) {
-            run.checkpoints.push_back({frame, hashWorld()});
-            break;
+            run.checkpoints.push_back({at, hashWorld()});
+            over = true;
+            return;
         }
 
         // A turn begins once the last keys are out and no shot is under way.
-        if (frame > scriptedUntil + 1 && !world.team->shotInFlight) {
-            run.checkpoints.push_back({frame, hashWorld()});
+        if (at > scriptedUntil + 1 && !world.team->shotInFlight) {
+            run.checkpoints.push_back({at, hashWorld()});
             Choice best;
             if (!chooseShot(goals, best)) {
                 stuck = true;
-                break;
+                return;
             }
             const Outcome &o = best.outcome;
             goals.bounce |= o.treeHits > 0;
@@ -184,26 +189,29 @@ Run search(uint64_t seed, bool verbose) {
                 std::fprintf(stderr,
                              "seed %llu frame %d unit %d: %s %d, charge %d -> %s after %d steps, %d tree hits, "
                              "%d others killed%s\n",
-                             (unsigned long long)seed, frame, world.team->currentUnit,
+                             (unsigned long long)seed, at, world.team->currentUnit,
                              best.turnKey == SDLK_LEFT ? "left" : "right", best.turnFrames, best.chargeFrames,
                              o.result == kShellHitRock ? "rock" : "ocean", o.steps, o.treeHits, o.othersKilled,
                              o.shooterDies ? ", shooter killed" : "");
 
-            int at = frame;
+            int key = at;
             if (best.turnFrames > 0) {
-                run.script.push_back({at, SDL_KEYDOWN, best.turnKey});
-                at += best.turnFrames;
-                run.script.push_back({at, SDL_KEYUP, best.turnKey});
+                run.script.push_back({key, SDL_KEYDOWN, best.turnKey});
+                key += best.turnFrames;
+                run.script.push_back({key, SDL_KEYUP, best.turnKey});
             }
-            run.script.push_back({at, SDL_KEYDOWN, SDLK_RETURN});
-            at += best.chargeFrames;
-            run.script.push_back({at, SDL_KEYUP, SDLK_RETURN});
-            scriptedUntil = at;
+            run.script.push_back({key, SDL_KEYDOWN, SDLK_RETURN});
+            key += best.chargeFrames;
+            run.script.push_back({key, SDL_KEYUP, SDLK_RETURN});
+            scriptedUntil = key;
         }
-
-        pushScriptedEvents(run.script.data(), int(run.script.size()), next, frame);
-        drainEvents();
+        pushScriptedEvents(run.script.data(), int(run.script.size()), next, at);
+    };
+    for (; frame < kMaxFrames; ++frame) {
+        watcher.beforeFrame();
+        game.step();
         fake::clearCalls();
+        if (over || stuck) break;
     }
 
     run.lastFrame = frame;

@@ -2,12 +2,12 @@
 
 #include "FakePlatform.h"
 #include "Replay.h"
-#include "input/ReplaySource.h"
-#include "replay/Recording.h"
+#include "StandInGame.h"
+#include "app/Version.h"
+#include "replay/ReplayCheck.h"
 #include "replay/ReplayReader.h"
+#include "replay/ReplaySource.h"
 #include "replay/WorldHash.h"
-#include "shell/Events.h"
-#include "shell/Frame.h"
 #include "shell/Random.h"
 #include "shell/World.h"
 
@@ -44,29 +44,35 @@ ScriptedEvent pointerAt(int frame, int x, Uint8 buttons) {
 
 GameTrace playScriptedGame(const ScriptedGame &game, const char *recordPath, int maxFrames) {
     startWorld(game.seed);
-    if (recordPath) openRecording(recordPath, game.seed);
     GameTrace trace;
-    size_t next = 0;
-    Uint8 buttons = 0;
-    for (int frame = 0; !world.quitRequested && frame < maxFrames; ++frame) {
-        runFrame();
-        if (game.recentringEvents) {
-            SDL_Event motion = {};
-            motion.type = SDL_MOUSEMOTION;
-            fake::pushEventWithPointer(motion, 500, 500, buttons);
+    {
+        GameSetup setup;
+        setup.seed = game.seed;
+        setup.recordPath = recordPath;
+        setup.generate = false;
+        StandInGame played(setup);
+        size_t next = 0;
+        Uint8 buttons = 0;
+        // Each frame's events are queued before its step: the step drains them after the frame.
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (game.recentringEvents) {
+                SDL_Event motion = {};
+                motion.type = SDL_MOUSEMOTION;
+                fake::pushEventWithPointer(motion, 500, 500, buttons);
+            }
+            for (; next < game.events.size() && game.events[next].frame == frame; ++next) {
+                const ScriptedEvent &e = game.events[next];
+                SDL_Event event = {};
+                event.type = e.type;
+                if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event = fake::keyEvent(e.type, e.key);
+                fake::pushEventWithPointer(event, e.x, 500, e.buttons);
+                buttons = e.buttons;
+            }
+            const bool on = played.step();
+            note(trace);
+            if (!on) break;
         }
-        for (; next < game.events.size() && game.events[next].frame == frame; ++next) {
-            const ScriptedEvent &e = game.events[next];
-            SDL_Event event = {};
-            event.type = e.type;
-            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event = fake::keyEvent(e.type, e.key);
-            fake::pushEventWithPointer(event, e.x, 500, e.buttons);
-            buttons = e.buttons;
-        }
-        drainEvents();
-        note(trace);
     }
-    if (recordPath) closeRecording();
     endWorld();
     return trace;
 }
@@ -77,15 +83,23 @@ GameTrace replayTrace(const char *path, GameWatcher *watcher) {
     ReplayHeader header;
     if (!reader.openFile(path) || !reader.readHeader(header)) return trace;
     startWorld(header.seed);
-    ReplaySource source(reader);
-    while (!world.quitRequested) {
-        if (watcher) watcher->beforeFrame();
-        runFrame();
-        if (watcher) watcher->afterFrame(source.frame());
-        const ReplayRecord *record = reader.peek();
-        if (record && record->kind == ReplayRecordKind::Checkpoint && record->frame == source.frame()) reader.take();
-        if (!takeInput(source)) break;
-        note(trace);
+    {
+        GameSetup setup;
+        setup.seed = header.seed;
+        setup.generate = false;
+        StandInGame played(setup);
+        ReplaySource source(reader);
+        ReplayCheck check(reader, header, path, kGameVersion);
+        played.session.local = &source;
+        played.session.check = &check;
+        for (bool on = true; on;) {
+            if (watcher) watcher->beforeFrame();
+            const int frame = played.session.step;
+            on = played.step();
+            if (played.session.stopped) break;  // no input for this frame
+            if (watcher) watcher->afterFrame(frame);
+            note(trace);
+        }
     }
     endWorld();
     return trace;

@@ -17,11 +17,8 @@
 #include "FakePlatform.h"
 #include "Replay.h"
 #include "ReplayScript.h"
+#include "StandInGame.h"
 #include "combat/Team.h"
-#include "replay/Recording.h"
-#include "shell/Events.h"
-#include "shell/Frame.h"
-#include "shell/Random.h"
 #include "shell/World.h"
 #include "sound/Music.h"
 #include "sound/SoundBank.h"
@@ -72,25 +69,25 @@ protected:
         fake::reset();
         world = World();
         loadSoundBank();  // so that a played chunk reads as its file name
-        seedRandom(gameRandom, kReplaySeed);
-        generateWorld();
+        GameSetup setup;
+        setup.seed = kReplaySeed;
+        if (GetParam()) setup.recordPath = recordingPath.c_str();
+        game = std::make_unique<StandInGame>(setup);
         if (GetParam()) {
-            ASSERT_TRUE(openRecording(recordingPath.c_str(), kReplaySeed));
-            ASSERT_NE(inputListener, nullptr);
+            ASSERT_TRUE(game->recording.isOpen());
         }
         fake::clearCalls();
     }
     void TearDown() override {
-        if (GetParam()) {
-            closeRecording();
-            std::remove(recordingPath.c_str());
-        }
+        game.reset();
+        if (GetParam()) std::remove(recordingPath.c_str());
         freeWorld();
         world = World();
         fake::reset();
     }
     const std::string recordingPath =
         ::testing::TempDir() + "vorlakin_allocations_" + std::to_string(getpid()) + ".vkr";
+    std::unique_ptr<StandInGame> game;
 };
 
 TEST_P(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
@@ -98,26 +95,20 @@ TEST_P(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
     GameWatcher watcher;
     std::vector<FrameCount> wrong;
     int next = 0, frame = 0, fires = 0, strikes = 0, shells = 0, explosions = 0, others = 0;
-    for (; !world.quitRequested && frame <= kReplayLastFrame + 100; ++frame) {
+    for (bool on = true; on && frame <= kReplayLastFrame + 100; ++frame) {
         watcher.beforeFrame();
         FrameCount seen;
         seen.frame = frame;
 
-        allocations::start();
-        runFrame();
-        allocations::stop();
-        const int inFrame = allocations::count();
-        std::vector<std::size_t> sizes;
-        for (int i = 0; i < inFrame && i < allocations::kSizesKept; ++i) sizes.push_back(allocations::size(i));
-
-        // Input and the music rotation are part of every pass of the main loop.
+        // The events come while the frame runs; the whole step is counted:
+        // the frame, the drain with its recording, the music rotation.
         pushScriptedEvents(kReplayScript, scriptLength, next, frame);
         allocations::start();
-        drainEvents();
-        switchTrackIfEnded();
+        on = game->step();
         allocations::stop();
-        const int betweenFrames = allocations::count();
-        for (int i = 0; i < betweenFrames && i < allocations::kSizesKept; ++i) sizes.push_back(allocations::size(i));
+        const int inStep = allocations::count();
+        std::vector<std::size_t> sizes;
+        for (int i = 0; i < inStep && i < allocations::kSizesKept; ++i) sizes.push_back(allocations::size(i));
 
         for (std::size_t size : sizes) {
             if (size == sizeof(Shell))
@@ -133,9 +124,9 @@ TEST_P(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
         strikes += struckNow;
         shells += seen.shells;
         explosions += seen.explosions;
-        others += inFrame + betweenFrames - seen.shells - seen.explosions;
+        others += inStep - seen.shells - seen.explosions;
         if (seen.shells != firedNow || seen.explosions != struckNow || !seen.others.empty() ||
-            inFrame + betweenFrames != int(sizes.size()))
+            inStep != int(sizes.size()))
             wrong.push_back(seen);
 
         watcher.afterFrame(frame);

@@ -18,11 +18,9 @@
 
 #include "FakePlatform.h"
 #include "combat/Team.h"
-#include "shell/Events.h"
-#include "shell/Frame.h"
+#include "StandInGame.h"
+#include "app/Shutdown.h"
 #include "shell/Platform.h"
-#include "shell/Random.h"
-#include "shell/Shutdown.h"
 #include "shell/World.h"
 #include "sound/Music.h"
 #include "world/Clouds.h"
@@ -59,7 +57,7 @@ class RandomPlayer {
 public:
     explicit RandomPlayer(uint32_t seed) : random_(seed) {}
 
-    // Called once a frame, between runFrame and drainEvents. A charge runs
+    // Called once a step, before it runs. A charge runs
     // the length drawn for it; other Return presses come between charges.
     void act(int frame) {
         if (keyDown_[2] && frame >= releaseReturnAt_) toggle(SDLK_RETURN);
@@ -226,14 +224,14 @@ GameResult playGame(int game) {
         result.broken = "the platform did not start";
         return result;
     }
-    seedRandom(gameRandom, kFirstWorldSeed + uint64_t(game));
-    generateWorld();
+    StandInGame played(GameSetup{kFirstWorldSeed + uint64_t(game)});
     const Fixed fixed = fixedAtStart();
     RandomPlayer player(uint32_t(game) * 7919u + 1);
     int flightFrames = 0;
 
-    while (!world.quitRequested && result.frames < kMaxFramesPerGame && result.broken.empty()) {
-        runFrame();
+    // The player acts on the world as the last step left it; its events are
+    // in the queue when the next step drains it.
+    for (bool on = true; on && result.frames < kMaxFramesPerGame && result.broken.empty();) {
         fake::config().mouseX = fake::config().mouseY = kPointerCentre;
         player.act(result.frames);
         if (game == kClosedGame && !world.quitRequested && livingUnits() == 2 && !world.team->shotInFlight) {
@@ -249,8 +247,7 @@ GameResult playGame(int game) {
             fake::pushEvent(close);
             result.orbit = true;
         }
-        drainEvents();
-        switchTrackIfEnded();
+        on = played.step();
         ++result.frames;
         const std::string broken = brokenRule(fixed);
         if (!broken.empty()) result.broken = "frame " + std::to_string(result.frames) + ": " + broken;

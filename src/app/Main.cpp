@@ -1,0 +1,137 @@
+// Vorlakin: turn-based artillery on a round planet.
+
+#include <SDL.h>
+
+#include <ctime>
+#include <memory>
+
+#include "app/Display.h"
+#include "app/Loop.h"
+#include "app/Pacing.h"
+#include "app/Pause.h"
+#include "app/PlatformStart.h"
+#include "app/ReplayRun.h"
+#include "app/Session.h"
+#include "app/Shutdown.h"
+#include "app/TurnCaption.h"
+#include "app/Version.h"
+#include "app/WindowKeys.h"
+#include "computer/ComputerPlayer.h"
+#include "computer/ComputerSource.h"
+#include "guided/GuidedPlay.h"
+#include "input/KeyboardMouseSource.h"
+#include "options/Options.h"
+#include "options/StartRequest.h"
+#include "replay/Recording.h"
+#include "shell/ConsoleWait.h"
+#include "shell/Random.h"
+#include "shell/World.h"
+
+namespace {
+
+constexpr int kRecordingFailed = 1;  // the game started, but its record could not be written
+
+ReplayHeader recordingHeader(uint64_t worldNumber, const Options &options) {
+    ReplayHeader header;
+    header.formatVersion = kReplayFormatVersion;
+    std::snprintf(header.gameVersion, sizeof header.gameVersion, "%s", kGameVersion);
+    header.seed = worldNumber;
+    header.guided = options.guided;
+    header.rounds = options.guided ? options.rounds : 0;
+    return header;
+}
+
+// A game played at this machine's keyboard and mouse, with whatever the
+// options add: the computer at some units, guided play, a recording.
+int playGame(const Options &options) {
+    // The world depends only on its number, the time unless one was asked
+    // for: every generator draws from this one sequence, in turn: crust,
+    // trees, stars, clouds, ocean rim, then the units.
+    const uint64_t worldNumber = options.seedGiven ? options.seed : uint64_t(std::time(nullptr));
+    seedRandom(gameRandom, worldNumber);
+    if (!options.classic) showWorldNumber(worldNumber);
+    generateWorld();
+
+    // Opened only now that the game has started: a start that fails leaves
+    // an existing file as it was.
+    Recording recording;
+    if (!options.recordPath.empty() &&
+        !recording.open(options.recordPath.c_str(), recordingHeader(worldNumber, options))) {
+        shutdownGame();
+        return kRecordingFailed;
+    }
+
+    PauseScreen pauseScreen(options.sound, true);
+    WindowKeys windowKeys(pauseScreen);
+    // The classic start has no pause and no window keys: every event is the game's.
+    KeyboardMouseSource keyboard(options.classic ? nullptr : &windowKeys);
+    FrameRestPacing classicPace;
+    StepClockPacing steadyPace;
+    TurnCaption caption;
+
+    Session session;
+    session.worldNumber = worldNumber;
+    session.local = &keyboard;
+    session.pacing = options.guided ? static_cast<Pacing *>(&steadyPace) : &classicPace;
+    if (!options.classic) session.caption = &caption;
+    session.pauseScreen = &pauseScreen;
+    if (recording.isOpen()) session.recording = &recording;
+
+    // Planned on this thread, between frames, reading the world as it stands.
+    std::unique_ptr<ComputerPlayer> computer;
+    std::unique_ptr<ComputerSource> computerSeat;
+    if (options.computerUnits != 0) {
+        computer = std::make_unique<ComputerPlayer>(options.computerUnits, options.computerLevel, worldNumber);
+        computerSeat = std::make_unique<ComputerSource>(*computer);
+        session.computer = computerSeat.get();
+        for (int unit = 0; unit < kMaxUnits; ++unit)
+            if (computer->plays(unit)) session.seats.ofUnit[unit] = kComputerSeat;
+    }
+
+    GuidedPlay guided;
+    if (options.guided) {
+        Controller controllers[kMaxUnits];
+        for (int unit = 0; unit < kMaxUnits; ++unit)
+            controllers[unit] =
+                session.seats.ofUnit[unit] == kComputerSeat ? Controller::Computer : Controller::Player;
+        GuidedSetup setup;
+        setup.seed = worldNumber;
+        setup.rounds = options.rounds;
+        setup.width = display.width;
+        setup.height = display.height;
+        setup.controllers = controllers;
+        startGuidedPlay(guided, setup);
+        session.guided = &guided;
+    }
+
+    runLoop(session);
+
+    if (options.guided) stopGuidedPlay(guided);
+    recording.close();
+    shutdownGame();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    // Help, the version, or a refusal of bad options: answered, nothing played.
+    const StartRequest request = readStartRequest(argc, argv);
+    if (request.kind != StartRequest::kPlay) return answerWithoutPlaying(request);
+    const Options &options = request.options;
+
+    // A recorded game checked with no window and no sound; one to watch is
+    // read before any window opens, so that a file that is no replay opens none.
+    if (!options.verifyPath.empty()) return verifyReplay(options.verifyPath.c_str());
+    OpenedReplay replay;
+    const bool watching = !options.replayPath.empty();
+    if (watching && !openReplay(replay, options.replayPath.c_str())) return kReplayUnreadable;
+
+    if (!startPlatform(options)) {
+        SDL_Quit();
+        waitForConsoleKey();
+        return -1;
+    }
+    if (watching) return watchReplay(replay, options.replaySpeed);
+    return playGame(options);
+}

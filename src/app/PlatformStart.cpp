@@ -1,0 +1,52 @@
+#include "app/PlatformStart.h"
+
+#include "app/Display.h"
+#include "app/Letterbox.h"
+#include "options/Options.h"
+#include "shell/Platform.h"
+
+namespace {
+
+// The sizes a window and full screen will have. A window goes full screen at
+// the desktop's size, which SDL tells only before the first mode is set.
+void prepareDisplay(const Options &options, int bitsPerPixel) {
+    display.bitsPerPixel = bitsPerPixel;
+    display.window = options.window;
+    display.width = display.windowWidth = options.width;
+    display.height = display.windowHeight = options.height;
+    display.fullWidth = options.width;
+    display.fullHeight = options.height;
+    if (!options.window) return;  // full screen keeps the asked size, which a window shares
+    const SDL_VideoInfo *desktop = SDL_GetVideoInfo();
+    if (desktop && desktop->current_w > 0 && desktop->current_h > 0) {
+        display.fullWidth = desktop->current_w;
+        display.fullHeight = desktop->current_h;
+    }
+}
+
+// Any start but the game's own keeps the classic picture's shape inside its
+// letterboxed viewport.
+void fitLetterboxedPicture() {
+    fitPictureToDisplay();
+    setFixedGlState();
+    setProjection(kPictureWidth, kPictureHeight);
+}
+
+}  // namespace
+
+bool startPlatform(const Options &options) {
+    PlatformChoices choices;
+    choices.width = options.width;
+    choices.height = options.height;
+    choices.sound = options.sound;
+    choices.music = options.music;
+    choices.musicLevel = mixerLevel(options.musicVolume);
+    if (options.effectsVolume != Options().effectsVolume) choices.effectsLevel = mixerLevel(options.effectsVolume);
+    choices.videoFlags = videoModeFlags(options.window);
+    if (!options.classic) {
+        const int bitsPerPixel = choices.bitsPerPixel;
+        choices.beforeMode = [&options, bitsPerPixel] { prepareDisplay(options, bitsPerPixel); };
+        choices.fitPicture = fitLetterboxedPicture;
+    }
+    return initPlatform(choices);
+}

@@ -1,0 +1,136 @@
+#include "app/Step.h"
+
+#include "app/Pacing.h"
+#include "app/Pause.h"
+#include "app/Session.h"
+#include "app/TurnCaption.h"
+#include "combat/Team.h"
+#include "computer/ComputerSource.h"
+#include "guided/GuidedPlay.h"
+#include "guided/UndrawnStep.h"
+#include "input/InputSource.h"
+#include "replay/Recording.h"
+#include "replay/ReplayCheck.h"
+#include "shell/Events.h"
+#include "shell/Frame.h"
+#include "shell/World.h"
+#include "sound/Music.h"
+
+namespace {
+
+// The frame's ends for this session: the classic calls unless the way of
+// playing says otherwise.
+class StepSeams : public FrameSeams {
+public:
+    StepSeams(Session &session, bool drawn) : session_(session), drawn_(drawn) {}
+
+    bool drawn() override { return drawn_; }
+    void overPicture() override {
+        if (drawn_ && session_.guided) drawGuidedDisplay(*session_.guided);
+    }
+    void show() override {
+        if (drawn_ && session_.shows) FrameSeams::show();
+    }
+    void beforeCameraSpring() override {
+        if (session_.guided) guideCamera(*session_.guided);
+    }
+    void recentre() override {
+        if (session_.recentres) FrameSeams::recentre();
+    }
+    void rest() override { session_.pacing->restAfterFrame(); }
+
+private:
+    Session &session_;
+    bool drawn_;
+};
+
+void runStepFrame(Session &session, bool drawn) {
+    StepSeams seams(session, drawn);
+    if (!drawn) beginUndrawnStep();
+    runFrame(seams);
+    if (!drawn) endUndrawnStep();
+    if (drawn && session.shows) ++session.picturesShown;
+
+    if (session.caption) {
+        const int unit = world.team->currentUnit;
+        const uint64_t number = session.guided ? session.guided->match.seed : session.worldNumber;
+        session.caption->show(number, unit, session.seats.ofUnit[unit] == kComputerSeat);
+    }
+    if (session.check) session.check->afterFrame(session.step);
+    if (session.afterFrame) session.afterFrame(session.step);
+}
+
+// One drain, every part of it: stamped, taken by the rules of play, handed to
+// the recording, applied. While paused its keys and quit are applied but not
+// its mouse reads: the pointer was the player's. False when this machine's
+// seat had nothing more to give (a replay that ended or broke off). `pause`
+// says whether the drain toggled the pause.
+bool takeStepInput(Session &session, bool &pause) {
+    FrameInput input, computer;
+    bool computerAsked = false;
+    pause = false;
+    do {
+        if (!session.local->next(input)) return false;
+        if (session.computer && !computerAsked) {
+            session.computer->next(computer);
+            computerAsked = true;
+        }
+        input.step = session.step;
+        admitSeatKeys(input, session.computer ? &computer : nullptr, session.seats, *world.team);
+        if (session.recording) session.recording->record(input);
+        if (session.paused) {
+            FrameInput keysOnly = input;
+            keysOnly.runCount = 0;
+            applyFrameInput(keysOnly);
+        } else {
+            applyFrameInput(input);
+        }
+        pause = pause != input.pause;
+    } while (input.more);
+    return true;
+}
+
+void setPaused(Session &session, bool paused) {
+    session.paused = paused;
+    if (!session.pauseScreen) return;
+    if (paused)
+        session.pauseScreen->pause();
+    else
+        session.pauseScreen->resume();
+}
+
+}  // namespace
+
+bool runStep(Session &session, bool drawn) {
+    if (session.ended) return false;
+    if (session.paused)
+        session.pacing->restAfterFrame();  // the frame's rest, so that a pause idles at the step's pace
+    else
+        runStepFrame(session, drawn);
+
+    bool pause = false;
+    if (!takeStepInput(session, pause)) {
+        ++session.step;
+        session.ended = session.stopped = true;
+        return false;
+    }
+
+    // The rules between steps. A guided game's quit that ends a round is the
+    // match's to answer; any other quit, and any quit while paused, ends it.
+    if (session.guided && !session.paused) {
+        finishGuidedStep(*session.guided);
+        session.ended = session.guided->ended;
+    } else {
+        session.ended = world.quitRequested;
+    }
+    if (!session.ended && session.check && !session.check->goesOn(session.step))
+        session.ended = session.stopped = true;
+    if (!session.ended && session.viewerLeft && session.viewerLeft())
+        session.ended = session.stopped = true;
+    if (session.music) switchTrackIfEnded();
+
+    // Taken at the end of the step that asked for it, on every machine and in every replay alike.
+    if (pause && !session.ended) setPaused(session, !session.paused);
+    ++session.step;
+    return !session.ended;
+}

@@ -1,0 +1,36 @@
+#include "app/WindowKeys.h"
+
+#include "app/Display.h"
+#include "app/Pause.h"
+
+bool isFullScreenToggle(const SDL_Event &event) {
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
+}
+
+bool isPauseKey(const SDL_Event &event) {
+    return event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_p || event.key.keysym.sym == SDLK_PAUSE);
+}
+
+bool WindowKeys::take(const SDL_Event &event, FrameInput &input) {
+    // Each press toggles: two in one drain cancel.
+    if (isPauseKey(event)) {
+        input.pause = !input.pause;
+        return true;
+    }
+    // Used up whole: the Return of Alt+Enter never charges a shot.
+    if (isFullScreenToggle(event)) {
+        toggleFullScreen();
+        if (pause_.paused()) pause_.redraw();
+        return true;
+    }
+    if (event.type == SDL_VIDEORESIZE) {
+        resizeWindow(event.resize.w, event.resize.h);
+        if (pause_.paused()) pause_.redraw();
+        return true;
+    }
+    if (event.type == SDL_VIDEOEXPOSE && pause_.paused()) {
+        pause_.redraw();
+        return true;
+    }
+    return false;
+}

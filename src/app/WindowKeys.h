@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "input/KeyboardMouseSource.h"
+
+class PauseScreen;
+
+// The keys and window events a start with options adds, looked at before the
+// game's own handling: P or Pause toggles the pause (as the step's input, so
+// that a recording holds it), Alt+Enter switches between a window and full
+// screen, a resized window gets a new mode, and a paused picture is drawn
+// again when the window needs it. The classic start has no such filter:
+// every event goes to the game as it always has.
+class WindowKeys : public EventFilter {
+public:
+    explicit WindowKeys(PauseScreen &pause) : pause_(pause) {}
+    bool take(const SDL_Event &event, FrameInput &input) override;
+
+private:
+    PauseScreen &pause_;
+};
+
+// Alt+Enter, as opposed to Return for the shot.
+bool isFullScreenToggle(const SDL_Event &event);
+// P or the Pause key pressed.
+bool isPauseKey(const SDL_Event &event);

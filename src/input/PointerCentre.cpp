@@ -1,0 +1,3 @@
+#include "input/PointerCentre.h"
+
+PointerCentre pointerCentre;

@@ -1,3 +1,0 @@
-#include "options/Options.h"
-
-Options playerOptions;

@@ -1,3 +1,0 @@
-#include "shell/PointerCentre.h"
-
-PointerCentre pointerCentre;
