@@ -61,30 +61,29 @@ void runStepFrame(Session &session, bool drawn) {
 }
 
 // One drain, every part of it: stamped, taken by the rules of play, handed to
-// the recording, applied. While paused its keys and quit are applied but not
-// its mouse reads: the pointer was the player's. False when this machine's
-// seat had nothing more to give (a replay that ended or broke off). `pause`
-// says whether the drain toggled the pause.
+// the recording, applied. While paused only its quit is applied: the world
+// stands still, the computer is not asked (its plan is timed in frames), and
+// the keys held count again from the drain after the pause. False when this
+// machine's seat had nothing more to give (a replay that ended or broke off).
+// `pause` says whether the drain toggled the pause.
 bool takeStepInput(Session &session, bool &pause) {
     FrameInput input, computer;
+    const bool computerPlays = session.computer && !session.paused;
     bool computerAsked = false;
     pause = false;
     do {
         if (!session.local->next(input)) return false;
-        if (session.computer && !computerAsked) {
+        if (computerPlays && !computerAsked) {
             session.computer->next(computer);
             computerAsked = true;
         }
         input.step = session.step;
-        admitSeatKeys(input, session.computer ? &computer : nullptr, session.seats, *world.team);
+        admitSeatKeys(input, computerPlays ? &computer : nullptr, session.seats, *world.team);
         if (session.recording) session.recording->record(input);
-        if (session.paused) {
-            FrameInput keysOnly = input;
-            keysOnly.runCount = 0;
-            applyFrameInput(keysOnly);
-        } else {
+        if (!session.paused)
             applyFrameInput(input);
-        }
+        else if (input.quit)
+            world.quitRequested = 1;
         pause = pause != input.pause;
     } while (input.more);
     return true;

@@ -138,8 +138,9 @@ TEST_F(PauseTest, PausingStopsTheSoundKeepsThePictureAndGivesBackThePointer) {
     }
 }
 
-// The world stands still while paused, whatever comes: keys are taken (so
-// that the keys held on resuming are the real ones), the mouse is not.
+// The world stands still while paused, whatever comes; the keys held on
+// resuming are the real ones, from the first drain after; the mouse moved
+// while paused turns nothing.
 TEST_F(PauseTest, NothingOfTheWorldMovesWhilePausedAndTheKeysAreTheRealOnesAfter) {
     for (bool guided : {false, true}) {
         start(true, nullptr, guided);
@@ -148,8 +149,7 @@ TEST_F(PauseTest, NothingOfTheWorldMovesWhilePausedAndTheKeysAreTheRealOnesAfter
         press(SDLK_p);
         game->step();
         ASSERT_TRUE(game->session.paused);
-        const uint64_t hash = hashWorld();
-        const float cameraTarget = world.cameraTarget, cameraAngle = world.cameraAngle;
+        const uint64_t hash = hashWorld(), view = hashView();
 
         fake::pushEventWithPointer(fake::keyEvent(SDL_KEYUP, SDLK_LEFT), 500, 300, 0);
         fake::pushEventWithPointer(ofType(SDL_MOUSEMOTION), 900, 300, SDL_BUTTON_RMASK);  // would turn and zoom
@@ -160,36 +160,31 @@ TEST_F(PauseTest, NothingOfTheWorldMovesWhilePausedAndTheKeysAreTheRealOnesAfter
             ASSERT_TRUE(game->step());
             EXPECT_TRUE(fake::callsNamed("glClear").empty()) << "a frame ran while paused";
             EXPECT_TRUE(fake::callsNamed("SDL_GL_SwapBuffers").empty());
+            ASSERT_EQ(hashWorld(), hash) << "paused step " << i;
+            ASSERT_EQ(hashView(), view) << "paused step " << i;
             if (i == 0) {
                 fake::pushEventWithPointer(keyDown(SDLK_RIGHT), 900, 300, SDL_BUTTON_RMASK);
                 fake::pushEventWithPointer(keyDown(SDLK_RETURN), 900, 300, SDL_BUTTON_RMASK);
             }
         }
         fake::config().recordCalls = false;
-        EXPECT_EQ(world.leftHeld, 0);
-        EXPECT_EQ(world.rightHeld, 1);
-        EXPECT_EQ(world.fireHeld, 1);
-        EXPECT_EQ(world.cameraTarget, cameraTarget);
-        EXPECT_EQ(world.cameraAngle, cameraAngle);
-        EXPECT_EQ(world.shotPower, 0.0f);
-
-        // Only the keys changed: with them as they were, the world is as it was.
-        world.leftHeld = 1;
-        world.rightHeld = world.fireHeld = 0;
-        EXPECT_EQ(hashWorld(), hash);
-        world.rightHeld = world.fireHeld = 1;
-        world.leftHeld = 0;
 
         // P again: the pointer hidden and back at the window's middle, the
-        // sound on, and the next step's frame runs with the keys held now.
+        // sound on; the next step's frame runs, and its drain takes the keys
+        // held now, which the frame after charges with.
         fake::pushEventWithPointer(keyDown(SDLK_p), 400, 300, 0);
         loggedStep();
         EXPECT_FALSE(game->session.paused);
         EXPECT_EQ(callsFromTheDrain(), (std::vector<std::string>{"SDL_ShowCursor(0)", "SDL_WarpMouse(400, 300)",
                                                                  "Mix_Resume(-1)", "Mix_ResumeMusic()"}));
+        EXPECT_EQ(hashWorld(), hash);
         game->step();
-        EXPECT_EQ(world.shotPower, 0.001f);  // Return charged in the first frame after
-        EXPECT_NE(hashWorld(), hash);
+        EXPECT_EQ(world.leftHeld, 0);
+        EXPECT_EQ(world.rightHeld, 1);
+        EXPECT_EQ(world.fireHeld, 1);
+        EXPECT_EQ(world.shotPower, 0.0f);
+        game->step();
+        EXPECT_EQ(world.shotPower, 0.001f);  // Return charged in the first frame that saw it held
     }
 }
 
