@@ -28,6 +28,7 @@ void freeWorld() {
     world.treeTriangles = nullptr;
     world.stars = nullptr;
     world.clouds = nullptr;
+    world.cloudOutlinesBehind = nullptr;
     world.rimVertices = nullptr;
     world.rockTriangleCount = world.treeTriangleCount = world.starCount = 0;
     world.cloudCount = world.rimVertexCount = 0;

@@ -26,6 +26,7 @@ struct World {
     int starCount;                 // 150
     Cloud *clouds;                 // cloud puffs
     int cloudCount;                // 600
+    const Cloud *cloudOutlinesBehind;  // these clouds' outlines lag (advanceClouds); null when none do
     RimVertex *rimVertices;        // the ocean rim
     int rimVertexCount;            // 200
     float maxEdgeLengthSq;         // triangulation edge limit, squared; 0 = none

@@ -76,7 +76,7 @@ void drawCloud(const Cloud &cloud) {
 // The spring is taken at the old position and the centre moves with the old
 // velocity; the drag then acts on the new velocity. Every field is rounded to
 // float as it is stored: the drag must see the stored velocity, not the sum.
-void stepCloud(Cloud *cloud) {
+void moveCloud(Cloud *cloud) {
     const double cx = cloud->centre.x;
     const double cy = cloud->centre.y;
     const double d = std::sqrt(cx * cx + cy * cy);
@@ -97,6 +97,10 @@ void stepCloud(Cloud *cloud) {
     cloud->velocity.y = vy * (1 - kCloudDrag * (vy * vy));
 
     cloud->phase = cloud->phase + double(kCloudTurn);
+}
+
+void stepCloud(Cloud *cloud) {
+    moveCloud(cloud);
     updateCloudOutline(cloud);
 }
 
@@ -104,6 +108,7 @@ void stepCloud(Cloud *cloud) {
 // Last world layer of the frame: every puff added as light, each drawn as it
 // stands and then stepped. Leaves the depth test on and blending off.
 void drawClouds() {
+    catchUpCloudOutlines();  // after steps taken without drawing; nothing otherwise
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     for (int i = 0; i < world.cloudCount; ++i) {
@@ -112,6 +117,25 @@ void drawClouds() {
     }
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+}
+
+// ---------------------------------------------------------------------------
+// drawClouds' steps without the drawing. The outlines, a function of each
+// puff's centre, radius and phase alone, are left for catchUpCloudOutlines:
+// their sines are most of a step's cost, and a run of undrawn steps needs them
+// only once, when they are next drawn or hashed.
+void advanceClouds() {
+    for (int i = 0; i < world.cloudCount; ++i) moveCloud(&world.clouds[i]);
+    if (world.cloudCount > 0) world.cloudOutlinesBehind = world.clouds;
+}
+
+// Which clouds lag is kept, not only that some do: with the World's clouds
+// swapped out (the computer's scratch world has none) this does nothing and
+// forgets nothing.
+void catchUpCloudOutlines() {
+    if (!world.cloudOutlinesBehind || world.cloudOutlinesBehind != world.clouds) return;
+    for (int i = 0; i < world.cloudCount; ++i) updateCloudOutline(&world.clouds[i]);
+    world.cloudOutlinesBehind = nullptr;
 }
 
 // ---------------------------------------------------------------------------

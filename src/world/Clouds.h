@@ -18,6 +18,14 @@ static_assert(sizeof(Cloud) == 27 * sizeof(float), "Cloud is 27 packed floats");
 void generateClouds(Cloud **clouds, int *count);
 void updateCloudOutline(Cloud *cloud);
 void drawCloud(const Cloud &cloud);
-void stepCloud(Cloud *cloud);
+void moveCloud(Cloud *cloud);  // centre, velocity and phase; the outline stays
+void stepCloud(Cloud *cloud);  // moveCloud, then the outline
 void drawClouds();  // each puff drawn, then stepped
+// Each puff of the World moved as drawClouds steps it, its outline left behind
+// until catchUpCloudOutlines: whoever reads the outlines (the world's hash)
+// calls that first; drawClouds does so itself.
+void advanceClouds();
+// Brings the World's outlines up to date after advanceClouds: the same bytes
+// as if each step had made them. Does nothing when they are up to date.
+void catchUpCloudOutlines();
 void pushClouds(float x, float y, float reach, Cloud *clouds, int count);
