@@ -23,5 +23,7 @@ void AimMarker::draw(float ax, float ay, float dx, float dy) {
     glColor3f(0.5f, 0, 0);
     glVertex2f(float(tx + dx + 0.5f * dy), float(ty + dy + 0.5f * -dx));
     glEnd();
-    phase = phase + double(kPhaseStep);
+    advance();
 }
+
+void AimMarker::advance() { phase = phase + double(kPhaseStep); }

@@ -86,6 +86,10 @@ bool withinBlastReach(float unitX, float unitY, float x, float y) {
 
 void Team::runExplosion() {
     explosion->draw();
+    advanceExplosion();
+}
+
+void Team::advanceExplosion() {
     if (!explosion->advance()) return;
     explosion.reset();
     shotInFlight = 0;

@@ -124,6 +124,11 @@ void Shell::draw() const {
 
 void Team::runShell() {
     shell->draw();
+    advanceShell();
+}
+
+// A tree hit's sound is played inside the step; rock and ocean play theirs here.
+void Team::advanceShell() {
     const int result = shell->step();
     if (result == kShellHitRock) {
         startExplosion();

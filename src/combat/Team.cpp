@@ -34,6 +34,13 @@ void Team::frame() {
                    float(double(kMarkerSize) * current.x), float(double(kMarkerSize) * current.y));
 }
 
+// The units change nothing when drawn; the marker only bobs.
+void Team::advance() {
+    if (explosion) advanceExplosion();
+    if (shell) advanceShell();
+    aimMarker.advance();
+}
+
 int Team::livingUnits() const {
     int living = 0;
     for (int i = 0; i < unitCount; ++i)

@@ -17,14 +17,18 @@ public:
     Team &operator=(const Team &) = delete;
 
     void frame();             // explosion, shell, units, aim marker
+    void advance();           // what frame() changes, in its order, without drawing
     bool nextTurn();          // false when fewer than two units live
     int livingUnits() const;  // units whose health is not 0
     bool fire(float power);  // false while a shot is in flight
 
-    // The three sections of frame() that deal with a shot.
-    void runExplosion();    // draw and advance the blast; pass the turn when it ends
-    void runShell();        // draw the shell and trail, step it, act on the result
-    void startExplosion();  // the blast's one-time effects at the shell's position
+    // The sections of frame() that deal with a shot, and their halves that
+    // change the world, which advance() runs alone.
+    void runExplosion();      // draw and advance the blast
+    void advanceExplosion();  // one frame older; pass the turn when it ends
+    void runShell();          // draw the shell and trail, then advanceShell
+    void advanceShell();      // step the shell and act on the result
+    void startExplosion();    // the blast's one-time effects at the shell's position
 
     std::unique_ptr<Unit[]> units;
     int unitCount;    // 4
