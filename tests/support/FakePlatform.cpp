@@ -50,6 +50,8 @@ struct Busy {
 // happens in here, under the guard.
 void record(const char *name, std::initializer_list<double> args = {}, std::string_view text = {}) {
     if (!settings.recordCalls) return;
+    const std::string &only = settings.recordOnly;
+    if (!only.empty() && std::string_view(name).substr(0, only.size()) != only) return;
     Busy busy;
     log.push_back(Call{name, std::vector<double>(args), std::string(text)});
 }

@@ -32,6 +32,7 @@ struct Config {
     Uint8 mouseButtons = 0;
     bool haltMusicCallsHook = false;            // Mix_HaltMusic calls the finished hook, as some mixers do
     bool recordCalls = true;                    // off: calls answer as usual but leave no log (long runs)
+    std::string recordOnly;                     // not empty: only calls whose names start with it are logged
     int desktopWidth = 1280, desktopHeight = 1024;  // SDL_GetVideoInfo's current_w and current_h
     std::vector<SDLKey> heldKeys;               // what SDL_GetKeyState reports held
     int videoModeFailures = 0;                  // when videoModeFails is off: this many SDL_SetVideoMode calls fail first
