@@ -5,7 +5,9 @@
 #include "combat/Team.h"
 #include "shell/Frame.h"
 #include "shell/Random.h"
+#include "shell/SceneAdvance.h"
 #include "shell/World.h"
+#include "world/Clouds.h"
 
 namespace {
 
@@ -42,15 +44,23 @@ TEST(WorldTest, FixedSeedsMakeTheSameWorlds) {
 }
 
 // The frames that follow are exact too: a hundred frames of rim, clouds and
-// the aim marker from a fixed seed.
+// the aim marker from a fixed seed, drawn or taken without drawing.
 TEST(WorldTest, FixedSeedFramesStayTheSame) {
-    fake::reset();
-    world = World();
-    seedRandom(gameRandom, 20261217);
-    generateWorld();
-    for (int i = 0; i < 100; ++i) runFrame();
-    EXPECT_EQ(hashWorld(), 1150595165620182231ull);
-    freeWorld();
+    struct Case {
+        const char *name;
+        void (*step)();
+    };
+    const Case cases[] = {{"drawn", runFrame}, {"undrawn", advanceScene}};
+    for (const Case &c : cases) {
+        fake::reset();
+        world = World();
+        seedRandom(gameRandom, 20261217);
+        generateWorld();
+        for (int i = 0; i < 100; ++i) c.step();
+        catchUpCloudOutlines();
+        EXPECT_EQ(hashWorld(), 1150595165620182231ull) << c.name;
+        freeWorld();
+    }
 }
 
 }  // namespace
