@@ -55,7 +55,7 @@ BUILD_OPTIONS += -DVORLAKIN_TESTS=exactness
 endif
 WERROR ?= OFF
 
-.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame bench-guided package fuzz fuzz-replay clean
+.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame bench-guided bench-verify package fuzz fuzz-replay clean
 
 deps:
 	$(call install_missing,$(TEST_PACKAGES))
@@ -116,9 +116,11 @@ bench: bench-build
 	@bash bench/game/startup.sh $(BUILD)
 	@bash bench/game/frame_profile.sh $(BUILD)
 	@bash bench/game/guided_pace.sh $(BUILD)
+	@bash bench/game/verify_pace.sh $(BUILD)
 
 # The real game in Xvfb: start-up step by step; a frame's CPU by object and
-# function; guided play's steps and pictures a second.
+# function; guided play's steps and pictures a second; --verify's pace, in
+# times the game's own, on the kept replays and a match recorded in Xvfb.
 bench-startup: bench-build
 	@bash bench/game/startup.sh $(BUILD)
 
@@ -127,6 +129,9 @@ bench-frame: bench-build
 
 bench-guided: bench-build
 	@bash bench/game/guided_pace.sh $(BUILD)
+
+bench-verify: build
+	@bash bench/game/verify_pace.sh $(BUILD)
 
 # A Debian package of the game, built as Debian builds one (GCC, Debian's
 # flags, hardening included) in a build folder of its own, and left there.
