@@ -1,6 +1,5 @@
 // Guided play's pace in the real game's window: what a drawn step and a step
-// taken without drawing cost on this GL, by each way of discarding the
-// drawing, and then the steady loop itself: steps and pictures a second,
+// taken without drawing cost on this GL, and then the steady loop itself: steps and pictures a second,
 // drawing as fast as the GL goes, then on a display that shows at most 60
 // and 30 pictures a second (the swap waits for the display's next tick, as
 // a swap waits for vertical sync).
@@ -25,7 +24,6 @@
 #include "app/Shutdown.h"
 #include "app/Step.h"
 #include "guided/GuidedPlay.h"
-#include "guided/UndrawnStep.h"
 #include "input/KeyboardMouseSource.h"
 #include "shell/Platform.h"
 #include "shell/Random.h"
@@ -49,8 +47,7 @@ struct Cost {
 };
 
 // One round of steps of one kind, the GL's queue emptied at the end.
-void timeSteps(Session &session, Cost &cost, bool drawn, UndrawnMethod method) {
-    setUndrawnMethod(method);
+void timeSteps(Session &session, Cost &cost, bool drawn) {
     const double wall = now(), cpu = cpuNow();
     for (int i = 0; i < kTimedSteps; ++i) runStep(session, drawn);
     glFinish();
@@ -134,16 +131,13 @@ int main(int argc, char **argv) {
     session.guided = &guided;
     session.pacing = &steady;
 
-    Cost drawn, scissor, list;
+    Cost drawn, undrawn;
     for (int round = 0; round < kRounds; ++round) {
-        timeSteps(session, drawn, true, UndrawnMethod::Scissor);
-        timeSteps(session, scissor, false, UndrawnMethod::Scissor);
-        timeSteps(session, list, false, UndrawnMethod::DisplayList);
+        timeSteps(session, drawn, true);
+        timeSteps(session, undrawn, false);
     }
     report("drawn", drawn);
-    report("undrawn_scissor", scissor);
-    report("undrawn_display_list", list);
-    setUndrawnMethod(UndrawnMethod::Scissor);
+    report("undrawn", undrawn);
 
     for (int hertz : {0, 60, 30}) runFor(session, seconds, hertz);
 

@@ -7,7 +7,6 @@
 #include "combat/Team.h"
 #include "computer/ComputerSource.h"
 #include "guided/GuidedPlay.h"
-#include "guided/UndrawnStep.h"
 #include "input/InputSource.h"
 #include "replay/Recording.h"
 #include "replay/ReplayCheck.h"
@@ -46,9 +45,7 @@ private:
 
 void runStepFrame(Session &session, bool drawn) {
     StepSeams seams(session, drawn);
-    if (!drawn) beginUndrawnStep();
     runFrame(seams);
-    if (!drawn) endUndrawnStep();
     if (drawn && session.shows) ++session.picturesShown;
 
     if (session.caption) {

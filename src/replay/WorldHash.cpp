@@ -29,6 +29,7 @@ struct Hash {
 }  // namespace
 
 uint64_t hashWorld() {
+    catchUpCloudOutlines();  // steps taken without drawing leave them behind
     Hash h;
     h.array(world.rockTriangles, world.rockTriangleCount);
     h.array(world.treeTriangles, world.treeTriangleCount);

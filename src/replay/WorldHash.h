@@ -3,7 +3,9 @@
 #include <cstdint>
 
 // FNV-1a over every world array, the units, the team and the random state: a
-// change in any draw or rounding changes it. The camera and mouse fields are
+// change in any draw or rounding changes it. The clouds' outlines are brought
+// up to date first (steps taken without drawing leave them behind), which
+// changes nothing they would not have been. The camera and mouse fields are
 // left out: in a real window they follow the real pointer, and nothing of the
 // game depends on them.
 uint64_t hashWorld();

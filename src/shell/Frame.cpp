@@ -7,6 +7,7 @@
 
 #include "combat/Team.h"
 #include "input/PointerCentre.h"
+#include "shell/SceneAdvance.h"
 #include "shell/World.h"
 #include "world/Clouds.h"
 #include "world/OceanRim.h"
@@ -70,21 +71,26 @@ void runFrame() {
 }
 
 void runFrame(FrameSeams &seams) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (seams.drawn()) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    setSceneTransform();
-    drawSky();
-    drawRim();
-    world.team->frame();
-    drawTriangleSets();
-    drawClouds();
+        setSceneTransform();
+        drawSky();
+        drawRim();
+        world.team->frame();
+        drawTriangleSets();
+        drawClouds();
 
-    glLoadIdentity();
-    glTranslatef(0, 0, -0.5f);  // the overlay plane
-    if (world.shotPower != 0) drawPowerBar(float(double(world.shotPower) * 10));
+        glLoadIdentity();
+        glTranslatef(0, 0, -0.5f);  // the overlay plane
+        if (world.shotPower != 0) drawPowerBar(float(double(world.shotPower) * 10));
 
-    seams.overPicture();
-    seams.show();
+        seams.overPicture();
+        seams.show();
+    } else {
+        // Nobody sees this step: only what the drawing changes in the world.
+        advanceScene();
+    }
 
     applyControls();
     seams.beforeCameraSpring();

@@ -30,8 +30,9 @@ float chargedPower(float power, bool fireHeld);
 class FrameSeams {
 public:
     virtual ~FrameSeams() = default;
-    // False: the step is taken without drawing; only what drawing changes in
-    // the world is done, and nothing is shown.
+    // False: the step is taken without drawing (advanceScene): only what the
+    // drawing changes in the world is done, no GL call is made and nothing is
+    // shown; the clouds' outlines are left for whoever reads them next.
     virtual bool drawn() { return true; }
     virtual void overPicture() {}         // after all the frame's drawing, before the picture is shown
     virtual void show();                  // SDL_GL_SwapBuffers

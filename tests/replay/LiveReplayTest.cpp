@@ -82,11 +82,11 @@ TEST(VerifyTest, NeedsNoWindowNoSoundAndNoTime) {
     world = World();
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(verifyReplay(path.c_str()), 0);
-    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout().compare(0, 9, "frames 4 "), 0);  // it did play: four steps
     for (const char *name : {"SDL_Init", "Mix_OpenAudio", "SDL_SetVideoMode", "SDL_GL_SwapBuffers", "SDL_WarpMouse",
                              "SDL_Delay", "SDL_PollEvent", "SDL_GetMouseState", "Mix_LoadMUS", "Mix_LoadWAV_RW"})
         EXPECT_TRUE(fake::callsNamed(name).empty()) << name;
-    EXPECT_FALSE(fake::callsNamed("glClear").empty());  // it did play: four frames
+    EXPECT_TRUE(fake::callsStartingWith("gl").empty());  // its steps draw nothing at all
     fake::reset();
     world = World();
     std::remove(path.c_str());
