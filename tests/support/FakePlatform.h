@@ -62,7 +62,16 @@ void pushEvent(const SDL_Event &event);  // queued for SDL_PollEvent
 // (config().mouseX, mouseY and mouseButtons change then), as a real queue
 // carries the pointer's movements along with the events.
 void pushEventWithPointer(const SDL_Event &event, int x, int y, Uint8 buttons);
-SDL_Event keyEvent(Uint8 type, SDLKey key);  // SDL_KEYDOWN or SDL_KEYUP, as SDL fills it
+// SDL_KEYDOWN or SDL_KEYUP, as SDL fills it. Inline, for it needs nothing of
+// the stand-in: a program on the real SDL builds its key events with it too.
+inline SDL_Event keyEvent(Uint8 type, SDLKey key) {
+    SDL_Event e = {};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    return e;
+}
 void pushKey(Uint8 type, SDLKey key);
 size_t pendingEvents();
 

@@ -33,15 +33,6 @@ void pushEventWithPointer(const SDL_Event &event, int x, int y, Uint8 buttons) {
     events.push_back(QueuedEvent{event, true, x, y, buttons});
 }
 
-SDL_Event keyEvent(Uint8 type, SDLKey key) {
-    SDL_Event e = {};
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    return e;
-}
-
 void pushKey(Uint8 type, SDLKey key) { pushEvent(keyEvent(type, key)); }
 
 size_t pendingEvents() { return events.size(); }
