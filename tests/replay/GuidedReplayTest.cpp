@@ -8,7 +8,6 @@
 
 #include "FakePlatform.h"
 #include "KeptGames.h"
-#include "Replay.h"
 #include "ReplayFiles.h"
 #include "combat/Team.h"
 #include "guided/GuidedPlay.h"
@@ -101,16 +100,8 @@ MatchTrace playGuidedMatch(const ScriptedGame &game, const char *recordPath, con
         int returnAt = -1, escapeAt = -1;
         // Each step's events are queued before it: its drain comes after its frame.
         for (int step = 0; !guided.ended && step < kMaxSteps; ++step) {
-            SDL_Event motion = {};
-            motion.type = SDL_MOUSEMOTION;
-            fake::pushEventWithPointer(motion, 500, 500, 0);
-            for (; next < game.events.size() && game.events[next].frame == step; ++next) {
-                const ScriptedEvent &e = game.events[next];
-                if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
-                    push(e.type, e.key);
-                else
-                    fake::pushEventWithPointer(motion, e.x, 500, e.buttons);
-            }
+            pushScriptedEvents(game.events.data(), game.events.size(), next, step, fake::pushEventWithPointer,
+                               game.recentringEvents);
             if (returnAt < 0 && guided.match.phase == MatchPhase::Result) {
                 returnAt = step;
                 push(SDL_KEYDOWN, SDLK_RETURN);

@@ -1,31 +1,51 @@
 #pragma once
 
-// What the replay driver and the script search share: the input script, the
-// world hash and the watcher that notices the events a game must go through.
+// A game's script and what watches it play: the scripted input (keys and
+// the pointer, at frames), how a frame's events are queued, the world
+// hashes a script must reach, and the watcher that notices the moments a
+// game goes through. Free of the stand-in, so that the replay driver plays
+// a script in a real window too; ScriptedGame.h plays one on the stand-in.
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "replay/WorldHash.h"
 
-// One key change, pushed into SDL's queue after runFrame of frame `frame`.
-struct ScriptEvent {
+// One input, queued after runFrame of frame `frame`, with the pointer where
+// SDL reports it from the moment the event is taken.
+struct ScriptedEvent {
     int frame;
-    Uint8 type;  // SDL_KEYDOWN or SDL_KEYUP
-    SDLKey key;
+    Uint8 type;       // SDL_KEYDOWN, SDL_KEYUP, SDL_MOUSEMOTION, SDL_QUIT
+    SDLKey key;       // for key events
+    int x = 500;      // the pointer, 500 being the centre
+    Uint8 buttons = 0;
 };
+
+// Helpers for scripts: the events of one frame's drain, one call per event.
+ScriptedEvent keyAt(int frame, Uint8 type, SDLKey key, int x = 500, Uint8 buttons = 0);
+ScriptedEvent pointerAt(int frame, int x, Uint8 buttons = 0);
+
+// Where a scripted event goes, with the pointer SDL is to report once it is
+// taken: the stand-in's queue is fake::pushEventWithPointer; a real window's
+// takes the event alone.
+using EventQueue = void (*)(const SDL_Event &event, int x, int y, Uint8 buttons);
+
+// Queues frame `frame`'s events, script[next] on, in order; `next` walks the
+// script. With `recentring`, a motion to the centre comes first, holding the
+// buttons of the last event before it, as the pointer's recentring makes in
+// a real window.
+void pushScriptedEvents(const ScriptedEvent *script, size_t count, size_t &next, int frame, EventQueue queue,
+                        bool recentring = false);
 
 // The world hash right after runFrame of frame `frame`.
 struct Checkpoint {
     int frame;
     uint64_t hash;
 };
-
-// Pushes the script's events for this frame; `next` walks the script.
-void pushScriptedEvents(const ScriptEvent *script, int count, int &next, int frame);
 
 // Watches frames for the moments a full game should show.
 struct GameWatcher {

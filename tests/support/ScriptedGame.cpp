@@ -1,7 +1,6 @@
 #include "ScriptedGame.h"
 
 #include "FakePlatform.h"
-#include "Replay.h"
 #include "StandInGame.h"
 #include "app/Version.h"
 #include "replay/ReplayCheck.h"
@@ -34,14 +33,6 @@ void note(GameTrace &trace) {
 
 }  // namespace
 
-ScriptedEvent keyAt(int frame, Uint8 type, SDLKey key, int x, Uint8 buttons) {
-    return ScriptedEvent{frame, type, key, x, buttons};
-}
-
-ScriptedEvent pointerAt(int frame, int x, Uint8 buttons) {
-    return ScriptedEvent{frame, SDL_MOUSEMOTION, SDLK_UNKNOWN, x, buttons};
-}
-
 GameTrace playScriptedGame(const ScriptedGame &game, const char *recordPath, int maxFrames) {
     startWorld(game.seed);
     GameTrace trace;
@@ -52,22 +43,10 @@ GameTrace playScriptedGame(const ScriptedGame &game, const char *recordPath, int
         setup.generate = false;
         StandInGame played(setup);
         size_t next = 0;
-        Uint8 buttons = 0;
         // Each frame's events are queued before its step: the step drains them after the frame.
         for (int frame = 0; frame < maxFrames; ++frame) {
-            if (game.recentringEvents) {
-                SDL_Event motion = {};
-                motion.type = SDL_MOUSEMOTION;
-                fake::pushEventWithPointer(motion, 500, 500, buttons);
-            }
-            for (; next < game.events.size() && game.events[next].frame == frame; ++next) {
-                const ScriptedEvent &e = game.events[next];
-                SDL_Event event = {};
-                event.type = e.type;
-                if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event = fake::keyEvent(e.type, e.key);
-                fake::pushEventWithPointer(event, e.x, 500, e.buttons);
-                buttons = e.buttons;
-            }
+            pushScriptedEvents(game.events.data(), game.events.size(), next, frame, fake::pushEventWithPointer,
+                               game.recentringEvents);
             const bool on = played.step();
             note(trace);
             if (!on) break;
