@@ -8,19 +8,12 @@
 
 #include "FakePlatform.h"
 #include "KeptGames.h"
-#include "Replay.h"
 #include "ReplayFiles.h"
-#include "combat/Team.h"
-#include "guided/GuidedPlay.h"
-#include "replay/ReplaySource.h"
-#include "replay/Recording.h"
-#include "replay/ReplayReader.h"
 #include "StandInGame.h"
 #include "app/ReplayRun.h"
-#include "app/Version.h"
-#include "replay/ReplayCheck.h"
-#include "replay/WorldHash.h"
-#include "shell/Random.h"
+#include "combat/Team.h"
+#include "guided/GuidedPlay.h"
+#include "replay/ReplayReader.h"
 #include "shell/World.h"
 
 namespace {
@@ -30,30 +23,6 @@ constexpr int kMaxSteps = 4000;
 constexpr int kStepsIntoTheNextRound = 60;
 
 using DrawnStep = std::function<bool(int step)>;
-
-void startGuidedWorld(uint64_t seed) {
-    fake::reset();
-    fake::config().recordCalls = false;  // a whole match's calls would fill the memory
-    world = World();
-    seedRandom(gameRandom, seed);
-    generateWorld();
-}
-
-void endGuidedWorld() {
-    freeWorld();
-    world = World();
-    fake::reset();
-}
-
-std::unique_ptr<StandInGame> guidedGame(uint64_t seed, int rounds, const char *recordPath = nullptr) {
-    GameSetup setup;
-    setup.seed = seed;
-    setup.guided = true;
-    setup.rounds = rounds;
-    setup.recordPath = recordPath;
-    setup.generate = false;
-    return std::make_unique<StandInGame>(setup);
-}
 
 void push(Uint8 type, SDLKey key) { fake::pushEventWithPointer(fake::keyEvent(type, key), 500, 500, 0); }
 
@@ -65,15 +34,20 @@ struct MatchTrace {
     int unitAfterTheLimit = -1;
 };
 
-void note(MatchTrace &trace, const GuidedPlay &guided) {
-    trace.steps.world.push_back(hashWorld());
-    trace.steps.view.push_back(hashView());
-    trace.roundsPlayed = guided.match.roundsPlayed;
-    trace.lastSeed = guided.match.seed;
-    if (trace.flightLimitStep < 0 && guided.flightLimit.noticeSteps > 0) {
-        trace.flightLimitStep = trace.steps.frames() - 1;
-        trace.unitAfterTheLimit = world.team->currentUnit;
-    }
+// Each step drawn or not as `drawn` says, and the match noted after it.
+StepHooks matchHooks(MatchTrace &trace, const DrawnStep &drawn) {
+    StepHooks hooks;
+    hooks.drawn = drawn;
+    hooks.after = [&trace](const StandInGame &game, int step) {
+        const GuidedPlay &guided = game.guided;
+        trace.roundsPlayed = guided.match.roundsPlayed;
+        trace.lastSeed = guided.match.seed;
+        if (trace.flightLimitStep < 0 && guided.flightLimit.noticeSteps > 0) {
+            trace.flightLimitStep = step;
+            trace.unitAfterTheLimit = world.team->currentUnit;
+        }
+    };
+    return hooks;
 }
 
 // Seed 6's first shot, the barrel turned Right for 30 steps and fully
@@ -91,40 +65,25 @@ ScriptedGame longFlightGame() {
 
 // A script played guided, recorded. Should its round end, Return starts
 // the next, and a while into that one the player leaves (Escape).
-MatchTrace playGuidedMatch(const ScriptedGame &game, const char *recordPath, const DrawnStep &drawn) {
-    startGuidedWorld(game.seed);
+MatchTrace playGuidedMatch(ScriptedGame game, const char *recordPath, const DrawnStep &drawn) {
+    game.guided = true;
+    game.rounds = kRounds;
     MatchTrace trace;
-    {
-        std::unique_ptr<StandInGame> played = guidedGame(game.seed, kRounds, recordPath);
-        const GuidedPlay &guided = played->guided;
-        size_t next = 0;
-        int returnAt = -1, escapeAt = -1;
-        // Each step's events are queued before it: its drain comes after its frame.
-        for (int step = 0; !guided.ended && step < kMaxSteps; ++step) {
-            SDL_Event motion = {};
-            motion.type = SDL_MOUSEMOTION;
-            fake::pushEventWithPointer(motion, 500, 500, 0);
-            for (; next < game.events.size() && game.events[next].frame == step; ++next) {
-                const ScriptedEvent &e = game.events[next];
-                if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
-                    push(e.type, e.key);
-                else
-                    fake::pushEventWithPointer(motion, e.x, 500, e.buttons);
-            }
-            if (returnAt < 0 && guided.match.phase == MatchPhase::Result) {
-                returnAt = step;
-                push(SDL_KEYDOWN, SDLK_RETURN);
-            }
-            if (returnAt >= 0 && step == returnAt + 1) push(SDL_KEYUP, SDLK_RETURN);
-            if (escapeAt < 0 && guided.match.roundsPlayed == 1 && guided.match.phase == MatchPhase::Playing) {
-                escapeAt = step + kStepsIntoTheNextRound;
-            }
-            if (step == escapeAt) push(SDL_KEYDOWN, SDLK_ESCAPE);
-            played->step(drawn(step));
-            note(trace, guided);
+    StepHooks hooks = matchHooks(trace, drawn);
+    int returnAt = -1, escapeAt = -1;
+    hooks.before = [&](const StandInGame &played, int step) {
+        const GuidedPlay &guided = played.guided;
+        if (returnAt < 0 && guided.match.phase == MatchPhase::Result) {
+            returnAt = step;
+            push(SDL_KEYDOWN, SDLK_RETURN);
         }
-    }
-    endGuidedWorld();
+        if (returnAt >= 0 && step == returnAt + 1) push(SDL_KEYUP, SDLK_RETURN);
+        if (escapeAt < 0 && guided.match.roundsPlayed == 1 && guided.match.phase == MatchPhase::Playing) {
+            escapeAt = step + kStepsIntoTheNextRound;
+        }
+        if (step == escapeAt) push(SDL_KEYDOWN, SDLK_ESCAPE);
+    };
+    trace.steps = playScriptedGame(game, recordPath, kMaxSteps, hooks);
     return trace;
 }
 
@@ -132,25 +91,7 @@ MatchTrace playGuidedMatch(const ScriptedGame &game, const char *recordPath, con
 // its one drain taken from the file.
 MatchTrace replayGuidedMatch(const std::string &path, const DrawnStep &drawn) {
     MatchTrace trace;
-    ReplayReader reader;
-    ReplayHeader header;
-    if (!reader.openFile(path.c_str()) || !reader.readHeader(header)) return trace;
-    EXPECT_TRUE(header.guided);
-    EXPECT_EQ(header.rounds, kRounds);
-    startGuidedWorld(header.seed);
-    {
-        std::unique_ptr<StandInGame> played = guidedGame(header.seed, header.rounds);
-        ReplaySource source(reader);
-        ReplayCheck check(reader, header, path.c_str(), kGameVersion);
-        played->session.local = &source;
-        played->session.check = &check;
-        for (int step = 0; !played->session.ended; ++step) {
-            played->step(drawn(step));
-            if (played->session.stopped) break;
-            note(trace, played->guided);
-        }
-    }
-    endGuidedWorld();
+    trace.steps = replayTrace(path.c_str(), nullptr, matchHooks(trace, drawn));
     return trace;
 }
 
@@ -171,6 +112,11 @@ void expectVerifies(const std::string &path, const std::string &recorded, const 
 // The recording replayed with every step drawn, none, and one in four: the
 // same world and view after every step.
 void expectReplaysAsPlayed(const std::string &path, const MatchTrace &played) {
+    ReplayReader reader;
+    ReplayHeader header;
+    ASSERT_TRUE(reader.openFile(path.c_str()) && reader.readHeader(header));
+    EXPECT_TRUE(header.guided);
+    EXPECT_EQ(header.rounds, kRounds);
     const DrawnStep patterns[] = {[](int) { return true; }, [](int) { return false; },
                                   [](int step) { return step % 4 == 3; }};
     for (const DrawnStep &drawn : patterns) {

@@ -4,7 +4,6 @@
 
 #include "FakePlatform.h"
 #include "KeptGames.h"
-#include "Replay.h"
 #include "ReplayFiles.h"
 #include "replay/ReplayReader.h"
 #include "app/ReplayRun.h"

@@ -17,8 +17,8 @@ namespace {
 // long for one input, a quit in mid-drain with events after it.
 ScriptedGame trickyGame(bool recentringEvents) {
     std::vector<ScriptedEvent> events;
-    for (const ScriptEvent &e : kReplayScript)
-        if (e.frame < 470) events.push_back(keyAt(e.frame, e.type, e.key));
+    for (const ScriptedEvent &e : kReplayScript)
+        if (e.frame < 470) events.push_back(e);
     // Frame 30: three reads, three distances; frame 31: Left down and up at once.
     events.insert(events.begin() + 1, {pointerAt(30, 520), pointerAt(30, 481), keyAt(30, SDL_KEYDOWN, SDLK_SPACE, 505),
                                        keyAt(31, SDL_KEYDOWN, SDLK_LEFT, 498, SDL_BUTTON_RMASK),

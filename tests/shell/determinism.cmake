@@ -1,13 +1,13 @@
 # The golden worlds and the headless replay again, each against a copy of the
 # game library built with other optimiser settings: every build a packager is
 # likely to make must give the same worlds from the same seeds, bit for bit.
-# The tests themselves do no arithmetic of the game's: compiled once for all.
+# The tests themselves do no arithmetic of the game's, nor does the harness
+# they play through (stand_in_game, scripted_game): compiled once for all.
 add_library(golden_tests OBJECT
   ${CMAKE_CURRENT_LIST_DIR}/WorldTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/combat/replay/HeadlessReplayTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/combat/replay/Replay.cpp)
+  ${CMAKE_SOURCE_DIR}/tests/combat/replay/HeadlessReplayTest.cpp)
 target_include_directories(golden_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/combat/replay)
-target_link_libraries(golden_tests PRIVATE fake_platform stand_in_game GTest::gtest)
+target_link_libraries(golden_tests PRIVATE fake_platform stand_in_game scripted_game GTest::gtest)
 
 # add_golden_variant(NAME [CPU_FLAGS flag...] OPTIONS option...)
 # Builds the game's parts as vorlakin_core_NAME with the options (the extras
@@ -24,8 +24,8 @@ function(add_golden_variant name)
 
   add_executable(test_golden_${name} $<TARGET_OBJECTS:golden_tests>)
   # The extras call the game's parts, never the other way round.
-  target_link_libraries(test_golden_${name} PRIVATE stand_in_game vorlakin_extras vorlakin_core_${name}
-                        fake_platform GTest::gtest_main)
+  target_link_libraries(test_golden_${name} PRIVATE stand_in_game scripted_game vorlakin_extras
+                        vorlakin_core_${name} fake_platform GTest::gtest_main)
   if(ARG_CPU_FLAGS)
     string(JOIN " " cpu_flags ${ARG_CPU_FLAGS})
     add_test(NAME ${name}.golden

@@ -1,9 +1,12 @@
 #pragma once
 
-// A recording stand-in for the GL, GLU, SDL and SDL_mixer functions the game
-// calls. Test programs link it in place of the real libraries: every call is
-// appended to a log that a test can compare exactly, and the few calls that
-// answer something answer what the test configured.
+// A recording stand-in for the GL, GLU, SDL, SDL_mixer and SDL_ttf functions
+// the game calls. Test programs link it in place of the real libraries: every
+// call is appended to a log that a test can compare exactly, and the few calls
+// that answer something answer what the test configured.
+//
+// One source a library: FakeGl.cpp (GL and GLU), FakeSdl.cpp, FakeMixer.cpp,
+// FakeFonts.cpp (SDL_ttf), around the log and configuration of FakePlatform.cpp.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -54,21 +57,33 @@ void clearCalls();
 std::string describe(const Call &call);
 std::vector<std::string> describeAll(const std::vector<Call> &calls);
 
+// ---- SDL's event queue (FakeSdl.cpp) ----
 void pushEvent(const SDL_Event &event);  // queued for SDL_PollEvent
 // Queued with the pointer state SDL reports from the moment it is polled on
 // (config().mouseX, mouseY and mouseButtons change then), as a real queue
 // carries the pointer's movements along with the events.
 void pushEventWithPointer(const SDL_Event &event, int x, int y, Uint8 buttons);
-SDL_Event keyEvent(Uint8 type, SDLKey key);  // SDL_KEYDOWN or SDL_KEYUP, as SDL fills it
+// SDL_KEYDOWN or SDL_KEYUP, as SDL fills it. Inline, for it needs nothing of
+// the stand-in: a program on the real SDL builds its key events with it too.
+inline SDL_Event keyEvent(Uint8 type, SDLKey key) {
+    SDL_Event e = {};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    return e;
+}
 void pushKey(Uint8 type, SDLKey key);
 size_t pendingEvents();
 
+// ---- the mixer (FakeMixer.cpp) ----
 // The file name a chunk or music handle was loaded from ("" for null).
 std::string chunkName(const Mix_Chunk *chunk);
 std::string musicName(const Mix_Music *music);
 // Calls the installed music-finished hook, as the mixer's audio thread would.
 void finishMusic();
 
+// ---- the fonts (FakeFonts.cpp) ----
 // The stand-in's fonts: every glyph a cell this wide and high, fully covered.
 constexpr int kFontCellWidth = 8;
 constexpr int kFontCellHeight = 16;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FakePlatform.h"
-#include "Replay.h"
+#include "GameScript.h"
 #include "ReplayScript.h"
 #include "StandInGame.h"
 #include "shell/World.h"
@@ -20,7 +20,8 @@ TEST(HeadlessReplayTest, ScriptedGameKeepsItsHashes) {
     constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
     constexpr int checkpointCount = sizeof kReplayCheckpoints / sizeof kReplayCheckpoints[0];
     GameWatcher watcher;
-    int next = 0, checkpoint = 0, frame = 0;
+    size_t next = 0;
+    int checkpoint = 0, frame = 0;
     {
         StandInGame game(GameSetup{kReplaySeed});
         // The hashes were taken as each frame left the world, before its drain.
@@ -34,7 +35,7 @@ TEST(HeadlessReplayTest, ScriptedGameKeepsItsHashes) {
         };
         for (bool on = true; on && frame <= kReplayLastFrame + 100; ++frame) {
             watcher.beforeFrame();
-            pushScriptedEvents(kReplayScript, scriptLength, next, frame);
+            pushScriptedEvents(kReplayScript, scriptLength, next, frame, fake::pushEventWithPointer);
             on = game.step();
         }
     }

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "Replay.h"
+#include "GameScript.h"
 #include "ReplayScript.h"
 #include "app/Pacing.h"
 #include "app/Session.h"
@@ -17,6 +17,17 @@
 #include "shell/Platform.h"
 #include "shell/Random.h"
 #include "shell/World.h"
+
+namespace {
+
+// The script's keys go into the window's own queue. The pointer is the real
+// one, which the game recentres itself: the script moves none.
+void pushToWindow(const SDL_Event &event, int, int, Uint8) {
+    SDL_Event copy = event;
+    SDL_PushEvent(&copy);
+}
+
+}  // namespace
 
 int main(int, char **) {
     if (!initPlatform(1280, 1024, 32)) {
@@ -39,7 +50,8 @@ int main(int, char **) {
     constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
     constexpr int checkpointCount = sizeof kReplayCheckpoints / sizeof kReplayCheckpoints[0];
     GameWatcher watcher;
-    int next = 0, checkpoint = 0, mismatches = 0, frame = 0;
+    size_t next = 0;
+    int checkpoint = 0, mismatches = 0, frame = 0;
     // The hashes are taken as each frame left the world; the script's keys go
     // into the queue that the step drains after it.
     session.afterFrame = [&](int step) {
@@ -53,7 +65,7 @@ int main(int, char **) {
             }
             ++checkpoint;
         }
-        pushScriptedEvents(kReplayScript, scriptLength, next, step);
+        pushScriptedEvents(kReplayScript, scriptLength, next, step, pushToWindow);
     };
     for (bool on = true; on && frame <= kReplayLastFrame + 100; ++frame) {
         watcher.beforeFrame();

@@ -3,7 +3,7 @@
 // Remake it the same way after a change that alters the world.
 #pragma once
 
-#include "Replay.h"
+#include "GameScript.h"
 
 constexpr uint64_t kReplaySeed = 6ull;
 constexpr int kReplayLastFrame = 1119;  // the game ends in this frame
@@ -31,7 +31,7 @@ frame 1019: rock strike at (0.786935, 0.59746)
 frame 1119: game over, 1 unit(s) standing
 */
 
-const ScriptEvent kReplayScript[] = {
+const ScriptedEvent kReplayScript[] = {
     {1, SDL_KEYDOWN, SDLK_RIGHT},
     {67, SDL_KEYUP, SDLK_RIGHT},
     {67, SDL_KEYDOWN, SDLK_RETURN},

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "FakePlatform.h"
-#include "Replay.h"
-#include "combat/Team.h"
+#include "GameScript.h"
 #include "StandInGame.h"
+#include "combat/Team.h"
 #include "shell/Frame.h"
 #include "shell/Random.h"
 #include "shell/World.h"
@@ -117,7 +117,7 @@ int score(const Outcome &o, const Goals &g) {
 }
 
 struct Run {
-    std::vector<ScriptEvent> script;
+    std::vector<ScriptedEvent> script;
     std::vector<Checkpoint> checkpoints;
     std::string log;
     int lastFrame = -1;
@@ -155,7 +155,8 @@ Run search(uint64_t seed, bool verbose) {
     Run run;
     GameWatcher watcher;
     Goals goals;
-    int next = 0, frame = 0, scriptedUntil = -1;
+    size_t next = 0;
+    int frame = 0, scriptedUntil = -1;
     bool stuck = false, over = false;
     GameSetup setup;
     setup.seed = seed;
@@ -205,7 +206,7 @@ Run search(uint64_t seed, bool verbose) {
             run.script.push_back({key, SDL_KEYUP, SDLK_RETURN});
             scriptedUntil = key;
         }
-        pushScriptedEvents(run.script.data(), int(run.script.size()), next, at);
+        pushScriptedEvents(run.script.data(), run.script.size(), next, at, fake::pushEventWithPointer);
     };
     for (; frame < kMaxFrames; ++frame) {
         watcher.beforeFrame();
@@ -234,13 +235,13 @@ void printScript(uint64_t seed, const Run &run, const char *arguments) {
     std::printf("// Made by `combat_replay_search%s > ReplayScript.h`: the seed and the keys of a\n"
                 "// whole game, and the world hash at the start of every turn and at the end.\n"
                 "// Remake it the same way after a change that alters the world.\n"
-                "#pragma once\n\n#include \"Replay.h\"\n\n",
+                "#pragma once\n\n#include \"GameScript.h\"\n\n",
                 arguments);
     std::printf("constexpr uint64_t kReplaySeed = %lluull;\n", (unsigned long long)seed);
     std::printf("constexpr int kReplayLastFrame = %d;  // the game ends in this frame\n\n", run.lastFrame);
     std::printf("/* What the game goes through:\n%s*/\n\n", run.log.c_str());
-    std::printf("const ScriptEvent kReplayScript[] = {\n");
-    for (const ScriptEvent &e : run.script)
+    std::printf("const ScriptedEvent kReplayScript[] = {\n");
+    for (const ScriptedEvent &e : run.script)
         std::printf("    {%d, %s, %s},\n", e.frame, e.type == SDL_KEYDOWN ? "SDL_KEYDOWN" : "SDL_KEYUP", keyName(e.key));
     std::printf("};\n\nconst Checkpoint kReplayCheckpoints[] = {\n");
     for (const Checkpoint &c : run.checkpoints)

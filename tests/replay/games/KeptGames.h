@@ -5,6 +5,7 @@
 // them; remake them so after a change that is meant to alter the game.
 // Each also turns and zooms the camera, so that the view is checked too.
 
+#include <iterator>
 #include <vector>
 
 #include "ReplayScript.h"
@@ -65,8 +66,7 @@ inline ScriptedGame rockKillGame() {
 // camera played with on every turn: the world's hashes are the headless
 // replay's, since the view is no part of them.
 inline ScriptedGame wholeGame() {
-    std::vector<ScriptedEvent> events;
-    for (const ScriptEvent &e : kReplayScript) events.push_back(keyAt(e.frame, e.type, e.key));
+    std::vector<ScriptedEvent> events(std::begin(kReplayScript), std::end(kReplayScript));
     for (int frame : {5, 300, 480, 700, 1000}) addCameraPlay(events, frame);
     return ScriptedGame{"whole_game", kReplaySeed, sortedByFrame(events), true};
 }

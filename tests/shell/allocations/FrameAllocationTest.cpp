@@ -15,7 +15,7 @@
 
 #include "AllocationCounter.h"
 #include "FakePlatform.h"
-#include "Replay.h"
+#include "GameScript.h"
 #include "ReplayScript.h"
 #include "StandInGame.h"
 #include "combat/Team.h"
@@ -94,7 +94,8 @@ TEST_P(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
     constexpr int scriptLength = sizeof kReplayScript / sizeof kReplayScript[0];
     GameWatcher watcher;
     std::vector<FrameCount> wrong;
-    int next = 0, frame = 0, fires = 0, strikes = 0, shells = 0, explosions = 0, others = 0;
+    size_t next = 0;
+    int frame = 0, fires = 0, strikes = 0, shells = 0, explosions = 0, others = 0;
     for (bool on = true; on && frame <= kReplayLastFrame + 100; ++frame) {
         watcher.beforeFrame();
         FrameCount seen;
@@ -102,7 +103,7 @@ TEST_P(FrameAllocations, SteadyPlayAllocatesOnlyShellsAndExplosions) {
 
         // The events come while the frame runs; the whole step is counted:
         // the frame, the drain with its recording, the music rotation.
-        pushScriptedEvents(kReplayScript, scriptLength, next, frame);
+        pushScriptedEvents(kReplayScript, scriptLength, next, frame, fake::pushEventWithPointer);
         allocations::start();
         on = game->step();
         allocations::stop();

@@ -1,24 +1,32 @@
-#include "Replay.h"
+#include "GameScript.h"
 
 #include <cstdio>
-#include <cstring>
 
+#include "FakePlatform.h"
 #include "combat/Team.h"
-#include "shell/Random.h"
 #include "shell/World.h"
-#include "world/Clouds.h"
-#include "world/OceanRim.h"
-#include "world/Sky.h"
 
-void pushScriptedEvents(const ScriptEvent *script, int count, int &next, int frame) {
+ScriptedEvent keyAt(int frame, Uint8 type, SDLKey key, int x, Uint8 buttons) {
+    return ScriptedEvent{frame, type, key, x, buttons};
+}
+
+ScriptedEvent pointerAt(int frame, int x, Uint8 buttons) {
+    return ScriptedEvent{frame, SDL_MOUSEMOTION, SDLK_UNKNOWN, x, buttons};
+}
+
+void pushScriptedEvents(const ScriptedEvent *script, size_t count, size_t &next, int frame, EventQueue queue,
+                        bool recentring) {
+    if (recentring) {
+        SDL_Event motion = {};
+        motion.type = SDL_MOUSEMOTION;
+        queue(motion, 500, 500, next > 0 ? script[next - 1].buttons : Uint8(0));
+    }
     for (; next < count && script[next].frame == frame; ++next) {
-        SDL_Event event;
-        std::memset(&event, 0, sizeof event);
-        event.type = script[next].type;
-        event.key.type = script[next].type;
-        event.key.state = script[next].type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = script[next].key;
-        SDL_PushEvent(&event);
+        const ScriptedEvent &e = script[next];
+        SDL_Event event = {};
+        event.type = e.type;
+        if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event = fake::keyEvent(e.type, e.key);
+        queue(event, e.x, 500, e.buttons);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ScriptedGame.h"
 
 #include "FakePlatform.h"
-#include "Replay.h"
 #include "StandInGame.h"
 #include "app/Version.h"
 #include "replay/ReplayCheck.h"
@@ -27,57 +26,47 @@ void endWorld() {
     fake::reset();
 }
 
-void note(GameTrace &trace) {
+// One step of a game, numbered as its session numbers it, with the test's
+// hooks and watcher around it; false once the session has ended.
+bool takeStep(StandInGame &game, GameTrace &trace, const StepHooks &hooks, GameWatcher *watcher) {
+    const int step = game.session.step;
+    if (hooks.before) hooks.before(game, step);
+    if (watcher) watcher->beforeFrame();
+    const bool on = game.step(hooks.drawn ? hooks.drawn(step) : true);
+    if (game.session.stopped) return false;  // no input for this step: it did not happen
+    if (watcher) watcher->afterFrame(step);
     trace.world.push_back(hashWorld());
     trace.view.push_back(hashView());
+    if (hooks.after) hooks.after(game, step);
+    return on;
 }
 
 }  // namespace
 
-ScriptedEvent keyAt(int frame, Uint8 type, SDLKey key, int x, Uint8 buttons) {
-    return ScriptedEvent{frame, type, key, x, buttons};
-}
-
-ScriptedEvent pointerAt(int frame, int x, Uint8 buttons) {
-    return ScriptedEvent{frame, SDL_MOUSEMOTION, SDLK_UNKNOWN, x, buttons};
-}
-
-GameTrace playScriptedGame(const ScriptedGame &game, const char *recordPath, int maxFrames) {
+GameTrace playScriptedGame(const ScriptedGame &game, const char *recordPath, int maxFrames, const StepHooks &hooks) {
     startWorld(game.seed);
     GameTrace trace;
     {
         GameSetup setup;
         setup.seed = game.seed;
+        setup.guided = game.guided;
+        setup.rounds = game.rounds;
         setup.recordPath = recordPath;
         setup.generate = false;
         StandInGame played(setup);
         size_t next = 0;
-        Uint8 buttons = 0;
         // Each frame's events are queued before its step: the step drains them after the frame.
         for (int frame = 0; frame < maxFrames; ++frame) {
-            if (game.recentringEvents) {
-                SDL_Event motion = {};
-                motion.type = SDL_MOUSEMOTION;
-                fake::pushEventWithPointer(motion, 500, 500, buttons);
-            }
-            for (; next < game.events.size() && game.events[next].frame == frame; ++next) {
-                const ScriptedEvent &e = game.events[next];
-                SDL_Event event = {};
-                event.type = e.type;
-                if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event = fake::keyEvent(e.type, e.key);
-                fake::pushEventWithPointer(event, e.x, 500, e.buttons);
-                buttons = e.buttons;
-            }
-            const bool on = played.step();
-            note(trace);
-            if (!on) break;
+            pushScriptedEvents(game.events.data(), game.events.size(), next, frame, fake::pushEventWithPointer,
+                               game.recentringEvents);
+            if (!takeStep(played, trace, hooks, nullptr)) break;
         }
     }
     endWorld();
     return trace;
 }
 
-GameTrace replayTrace(const char *path, GameWatcher *watcher) {
+GameTrace replayTrace(const char *path, GameWatcher *watcher, const StepHooks &hooks) {
     GameTrace trace;
     ReplayReader reader;
     ReplayHeader header;
@@ -86,20 +75,15 @@ GameTrace replayTrace(const char *path, GameWatcher *watcher) {
     {
         GameSetup setup;
         setup.seed = header.seed;
+        setup.guided = header.guided;
+        setup.rounds = header.rounds;
         setup.generate = false;
         StandInGame played(setup);
         ReplaySource source(reader);
         ReplayCheck check(reader, header, path, kGameVersion);
         played.session.local = &source;
         played.session.check = &check;
-        for (bool on = true; on;) {
-            if (watcher) watcher->beforeFrame();
-            const int frame = played.session.step;
-            on = played.step();
-            if (played.session.stopped) break;  // no input for this frame
-            if (watcher) watcher->afterFrame(frame);
-            note(trace);
-        }
+        for (bool on = true; on;) on = takeStep(played, trace, hooks, watcher);
     }
     endWorld();
     return trace;
