@@ -64,28 +64,7 @@ await "the picture letterboxed in 800x600 again" letterboxed_800x600
 echo "ok: Alt+Enter"
 
 # P: the ocean's rim moves every frame; paused, no frame is drawn and the
-# picture stands still. (The harness's stall check is off while paused.)
-grab_raw() {
-    import -window root rgb:"$1"
-}
-picture_still() {
-    local before after
-    before=$(frames_shown)
-    grab_raw "$WORK/still-a.rgb"
-    sleep 1
-    grab_raw "$WORK/still-b.rgb"
-    after=$(frames_shown)
-    LAST_SEEN="frames $before then $after"
-    [ "$before" = "$after" ] && cmp -s "$WORK/still-a.rgb" "$WORK/still-b.rgb"
-}
-picture_moving() {
-    grab_raw "$WORK/moving-a.rgb"
-    wait_for_more_frames 5
-    grab_raw "$WORK/moving-b.rgb"
-    ! cmp -s "$WORK/moving-a.rgb" "$WORK/moving-b.rgb"
-}
-pause_watching() { GAME_WATCHED=; }
-resume_watching() { GAME_WATCHED=1; FRAMES_SEEN_AT=$SECONDS; }
+# picture stands still (lib/options.sh).
 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 xdotool key p
 pause_watching

@@ -6,30 +6,6 @@
 e2e_init "$@"
 start_xvfb
 
-grab_raw() {
-    import -window root rgb:"$1"
-}
-# No frame is shown for a second and the picture is the same.
-picture_still() {
-    local before after
-    before=$(frames_shown)
-    grab_raw "$WORK/still-a.rgb"
-    sleep 1
-    grab_raw "$WORK/still-b.rgb"
-    after=$(frames_shown)
-    LAST_SEEN="frames $before then $after"
-    [ "$before" = "$after" ] && cmp -s "$WORK/still-a.rgb" "$WORK/still-b.rgb"
-}
-picture_moving() {
-    grab_raw "$WORK/moving-a.rgb"
-    wait_for_more_frames 5
-    grab_raw "$WORK/moving-b.rgb"
-    ! cmp -s "$WORK/moving-a.rgb" "$WORK/moving-b.rgb"
-}
-# The harness's stall check is off while paused: a paused game rightly shows no frame.
-pause_watching() { GAME_WATCHED=; }
-resume_watching() { GAME_WATCHED=1; FRAMES_SEEN_AT=$SECONDS; }
-
 for way in classic guided; do
     extra=()
     [ "$way" = guided ] && extra=(--guided)

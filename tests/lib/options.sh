@@ -43,3 +43,29 @@ expect_verifies() {
     [ "$status" = 0 ] || fail "verify ended with status $status: $(cat "$WORK/verify.err")"
     [ "$verified" = "$PLAYED" ] || fail "verify reported \"$verified\", the game \"$PLAYED\""
 }
+
+# A pause seen from outside. picture_still: no frame shown for a second and
+# the same picture; picture_moving: a different picture 5 frames later.
+# While paused the harness's stall check is off: a paused game rightly shows
+# no new frame (pause_watching; resume_watching turns it on again).
+grab_raw() {
+    import -window root rgb:"$1"
+}
+picture_still() {
+    local before after
+    before=$(frames_shown)
+    grab_raw "$WORK/still-a.rgb"
+    sleep 1
+    grab_raw "$WORK/still-b.rgb"
+    after=$(frames_shown)
+    LAST_SEEN="frames $before then $after"
+    [ "$before" = "$after" ] && cmp -s "$WORK/still-a.rgb" "$WORK/still-b.rgb"
+}
+picture_moving() {
+    grab_raw "$WORK/moving-a.rgb"
+    wait_for_more_frames 5
+    grab_raw "$WORK/moving-b.rgb"
+    ! cmp -s "$WORK/moving-a.rgb" "$WORK/moving-b.rgb"
+}
+pause_watching() { GAME_WATCHED=; }
+resume_watching() { GAME_WATCHED=1; FRAMES_SEEN_AT=$SECONDS; }
