@@ -43,7 +43,7 @@ ReplayHeader recordingHeader(uint64_t worldNumber, const Options &options) {
 
 // A game played at this machine's keyboard and mouse, with whatever the
 // options add: the computer at some units, guided play, a recording.
-int playGame(const Options &options) {
+int playGame(const Options &options, Display &display) {
     // The world depends only on its number, the time unless one was asked
     // for: every generator draws from this one sequence, in turn: crust,
     // trees, stars, clouds, ocean rim, then the units.
@@ -61,10 +61,12 @@ int playGame(const Options &options) {
         return kRecordingFailed;
     }
 
-    PauseScreen pauseScreen(options.sound, true);
-    WindowKeys windowKeys(pauseScreen);
-    // The classic start has no pause and no window keys: every event is the game's.
-    KeyboardMouseSource keyboard(options.classic ? nullptr : &windowKeys);
+    PauseScreen pauseScreen(display, options.sound, true);
+    WindowKeys windowKeys(display, pauseScreen);
+    // The classic start has no pause and no window keys: every event is the
+    // game's, measured from the classic centre.
+    KeyboardMouseSource keyboard(options.classic ? nullptr : &windowKeys,
+                                 options.classic ? nullptr : &display.pointerCentre);
     FrameRestPacing classicPace;
     StepClockPacing steadyPace;
     TurnCaption caption;
@@ -75,6 +77,7 @@ int playGame(const Options &options) {
     session.pacing = options.guided ? static_cast<Pacing *>(&steadyPace) : &classicPace;
     if (!options.classic) session.caption = &caption;
     session.pauseScreen = &pauseScreen;
+    if (!options.classic) session.display = &display;
     if (recording.isOpen()) session.recording = &recording;
 
     // Planned on this thread, between frames, reading the world as it stands.
@@ -127,11 +130,12 @@ int main(int argc, char **argv) {
     const bool watching = !options.replayPath.empty();
     if (watching && !openReplay(replay, options.replayPath.c_str())) return kReplayUnreadable;
 
-    if (!startPlatform(options)) {
+    Display display;
+    if (!startPlatform(options, display)) {
         SDL_Quit();
         waitForConsoleKey();
         return -1;
     }
-    if (watching) return watchReplay(replay, options.replaySpeed);
-    return playGame(options);
+    if (watching) return watchReplay(replay, options.replaySpeed, display);
+    return playGame(options, display);
 }

@@ -6,7 +6,6 @@
 
 #include "app/Display.h"
 #include "app/Letterbox.h"
-#include "input/PointerCentre.h"
 
 namespace {
 constexpr int kAllChannels = -1;
@@ -18,7 +17,7 @@ constexpr int kAllChannels = -1;
 // drawing Parts move the world as they draw, so the scene itself cannot be
 // drawn again without a step.
 void PauseScreen::keepPicture() {
-    const Viewport view = letterbox(display.width, display.height);
+    const Viewport view = letterbox(display_.width, display_.height);
     kept_.width = view.width;
     kept_.height = view.height;
     kept_.pixels.assign(size_t(view.width) * size_t(view.height) * 3, 0);
@@ -31,7 +30,7 @@ void PauseScreen::keepPicture() {
 void PauseScreen::redraw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!kept_.pixels.empty()) {
-        const Viewport view = letterbox(display.width, display.height);
+        const Viewport view = letterbox(display_.width, display_.height);
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
         glLoadIdentity();
@@ -69,7 +68,7 @@ void PauseScreen::resume() {
     if (pointer_) {
         SDL_ShowCursor(SDL_DISABLE);
         // Back at the centre, so the first event after reads no turn of the camera.
-        SDL_WarpMouse(pointerCentre.x, pointerCentre.y);
+        SDL_WarpMouse(display_.pointerCentre.x, display_.pointerCentre.y);
     }
     if (sound_) {
         Mix_Resume(kAllChannels);

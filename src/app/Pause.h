@@ -2,6 +2,8 @@
 
 #include <vector>
 
+struct Display;
+
 // The window's side of a pause. The pause itself is the game's state, taken
 // at a definite step from the input (Session::paused): while paused no frame
 // runs, so the world stands still. Here is what the player sees and hears
@@ -12,8 +14,10 @@
 // paused turns the camera.
 class PauseScreen {
 public:
-    // `sound`: an audio device is open; `pointer`: the game hides and reads the pointer.
-    PauseScreen(bool sound, bool pointer) : sound_(sound), pointer_(pointer) {}
+    // `display`: the window shown in; `sound`: an audio device is open;
+    // `pointer`: the game hides and reads the pointer.
+    PauseScreen(const Display &display, bool sound, bool pointer)
+        : display_(display), sound_(sound), pointer_(pointer) {}
 
     void pause();
     void resume();
@@ -29,6 +33,7 @@ private:
 
     void keepPicture();
 
+    const Display &display_;
     bool sound_, pointer_;
     bool paused_ = false;
     KeptPicture kept_;

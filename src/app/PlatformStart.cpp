@@ -9,7 +9,7 @@ namespace {
 
 // The sizes a window and full screen will have. A window goes full screen at
 // the desktop's size, which SDL tells only before the first mode is set.
-void prepareDisplay(const Options &options, int bitsPerPixel) {
+void prepareDisplay(Display &display, const Options &options, int bitsPerPixel) {
     display.bitsPerPixel = bitsPerPixel;
     display.window = options.window;
     display.width = display.windowWidth = options.width;
@@ -26,15 +26,15 @@ void prepareDisplay(const Options &options, int bitsPerPixel) {
 
 // Any start but the game's own keeps the classic picture's shape inside its
 // letterboxed viewport.
-void fitLetterboxedPicture() {
-    fitPictureToDisplay();
+void fitLetterboxedPicture(Display &display) {
+    display.fitPicture();
     setFixedGlState();
     setProjection(kPictureWidth, kPictureHeight);
 }
 
 }  // namespace
 
-bool startPlatform(const Options &options) {
+bool startPlatform(const Options &options, Display &display) {
     PlatformChoices choices;
     choices.width = options.width;
     choices.height = options.height;
@@ -45,8 +45,8 @@ bool startPlatform(const Options &options) {
     choices.videoFlags = videoModeFlags(options.window);
     if (!options.classic) {
         const int bitsPerPixel = choices.bitsPerPixel;
-        choices.beforeMode = [&options, bitsPerPixel] { prepareDisplay(options, bitsPerPixel); };
-        choices.fitPicture = fitLetterboxedPicture;
+        choices.beforeMode = [&display, &options, bitsPerPixel] { prepareDisplay(display, options, bitsPerPixel); };
+        choices.fitPicture = [&display] { fitLetterboxedPicture(display); };
     }
     return initPlatform(choices);
 }

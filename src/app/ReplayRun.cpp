@@ -42,8 +42,10 @@ int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *p
         GuidedSetup setup;
         setup.seed = header.seed;
         setup.rounds = header.rounds;
-        setup.width = display.width;
-        setup.height = display.height;
+        if (session.display) {
+            setup.width = session.display->width;
+            setup.height = session.display->height;
+        }
         setup.shown = session.shows;
         startGuidedPlay(guided, setup);
         session.guided = &guided;
@@ -86,14 +88,15 @@ bool openReplay(OpenedReplay &replay, const char *path) {
     return false;
 }
 
-int watchReplay(OpenedReplay &replay, int speed) {
+int watchReplay(OpenedReplay &replay, int speed, const Display &display) {
     FrameRestPacing pace(FrameRestPacing::kClassicRestMs / uint32_t(speed < 1 ? 1 : speed));
     // A recorded pause holds the picture and the sound; the pointer is not the game's.
-    PauseScreen pauseScreen(!world.sounds.silent, false);
+    PauseScreen pauseScreen(display, !world.sounds.silent, false);
     Session session;
     session.pacing = &pace;
     session.recentres = false;  // the pointer is not read
     session.pauseScreen = &pauseScreen;
+    session.display = &display;
     session.viewerLeft = viewerLeft;
     const int status = playAndCheck(replay.reader, replay.header, replay.path.c_str(), session);
     shutdownGame();

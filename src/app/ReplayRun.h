@@ -5,6 +5,7 @@
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayReader.h"
 
+struct Display;
 struct Session;
 
 // Plays the replay in `path` as fast as the machine allows, with no window
@@ -28,7 +29,7 @@ bool openReplay(OpenedReplay &replay, const char *path);
 // or closing the window stops it; other keys and the mouse do nothing.
 // Prints "frames N hash H" at the end, shuts the game down and returns the
 // exit status.
-int watchReplay(OpenedReplay &replay, int speed);
+int watchReplay(OpenedReplay &replay, int speed, const Display &display);
 
 // The loop over a replay whose header has been read: the world of its seed,
 // every step with the input the file gives, every checkpoint compared.

@@ -13,6 +13,7 @@ class ReplayCheck;
 class Pacing;
 class TurnCaption;
 class PauseScreen;
+struct Display;
 
 // One game as it is played: what the step and the loop need beyond the
 // World, in one value that the loop is given. Nothing of it is global; the
@@ -29,6 +30,7 @@ struct Session {
     Pacing *pacing = nullptr;            // the loop's pace; each frame rests as it says
     TurnCaption *caption = nullptr;      // says whose turn it is after each frame; null: the classic caption
     PauseScreen *pauseScreen = nullptr;  // the window's side of a pause; null: none (checked without a window)
+    const Display *display = nullptr;    // the window of a start with options; null: the classic screen or none
     bool shows = true;                   // a drawn step shows its picture
     bool recentres = true;               // the pointer is put back after each frame, where the mouse is read
     bool music = true;                   // the music rotates between steps

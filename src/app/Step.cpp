@@ -1,5 +1,6 @@
 #include "app/Step.h"
 
+#include "app/Display.h"
 #include "app/Pacing.h"
 #include "app/Pause.h"
 #include "app/Session.h"
@@ -34,7 +35,11 @@ public:
         if (session_.guided) guideCamera(*session_.guided);
     }
     void recentre() override {
-        if (session_.recentres) FrameSeams::recentre();
+        if (!session_.recentres) return;
+        if (session_.display)
+            SDL_WarpMouse(session_.display->pointerCentre.x, session_.display->pointerCentre.y);
+        else
+            FrameSeams::recentre();
     }
     void rest() override { session_.pacing->restAfterFrame(); }
 

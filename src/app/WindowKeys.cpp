@@ -19,12 +19,12 @@ bool WindowKeys::take(const SDL_Event &event, FrameInput &input) {
     }
     // Used up whole: the Return of Alt+Enter never charges a shot.
     if (isFullScreenToggle(event)) {
-        toggleFullScreen();
+        display_.toggleFullScreen();
         if (pause_.paused()) pause_.redraw();
         return true;
     }
     if (event.type == SDL_VIDEORESIZE) {
-        resizeWindow(event.resize.w, event.resize.h);
+        display_.resize(event.resize.w, event.resize.h);
         if (pause_.paused()) pause_.redraw();
         return true;
     }

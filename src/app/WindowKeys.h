@@ -5,6 +5,7 @@
 #include "input/KeyboardMouseSource.h"
 
 class PauseScreen;
+struct Display;
 
 // The keys and window events a start with options adds, looked at before the
 // game's own handling: P or Pause toggles the pause (as the step's input, so
@@ -14,10 +15,11 @@ class PauseScreen;
 // every event goes to the game as it always has.
 class WindowKeys : public EventFilter {
 public:
-    explicit WindowKeys(PauseScreen &pause) : pause_(pause) {}
+    WindowKeys(Display &display, PauseScreen &pause) : display_(display), pause_(pause) {}
     bool take(const SDL_Event &event, FrameInput &input) override;
 
 private:
+    Display &display_;
     PauseScreen &pause_;
 };
 

@@ -1,6 +1,5 @@
 #include "input/KeyboardMouseSource.h"
 
-#include "input/PointerCentre.h"
 
 void KeyboardMouseSource::handleKey(const SDL_Event &event, FrameInput &input) {
     if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
@@ -33,7 +32,7 @@ bool KeyboardMouseSource::next(FrameInput &input) {
         // Every event reads the mouse, whatever its type.
         int x = 0, y = 0;
         const Uint8 buttons = SDL_GetMouseState(&x, &y);
-        const int32_t dx = x - pointerCentre.x;
+        const int32_t dx = x - (centre_ ? centre_->x : kPointerCentre);
         const bool added = addMouseRead(input, dx, buttons);
         if (added) input.lastReadY = y;
         handleKey(event, input);

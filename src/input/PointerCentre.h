@@ -1,12 +1,12 @@
 #pragma once
 
-// Where runFrame puts the pointer back after every frame, and so the point
-// the mouse's turn of the camera is measured from. (500, 500) in the classic
-// start; the middle of the window in a start with options, which keeps it
-// inside a window of any size.
-struct PointerCentre {
-    int x = 500;  // pixels from the left
-    int y = 500;  // pixels from the top
-};
+#include "input/FrameInput.h"
 
-extern PointerCentre pointerCentre;
+// Where the frame puts the pointer back after every frame, and so the point
+// a mouse read is measured from: a read is kept as its distance from it.
+// (500, 500) in the classic start; the middle of the window in a start with
+// options, which keeps it inside a window of any size (Display).
+struct PointerCentre {
+    int x = kPointerCentre;  // pixels from the left
+    int y = kPointerCentre;  // pixels from the top
+};

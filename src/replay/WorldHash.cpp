@@ -4,7 +4,6 @@
 
 #include "combat/Team.h"
 #include "input/FrameInput.h"
-#include "input/PointerCentre.h"
 #include "shell/Random.h"
 #include "shell/World.h"
 #include "world/Clouds.h"
@@ -83,7 +82,7 @@ uint64_t hashView() {
     h.add(world.cameraZoom);
     // The pointer's distance from the centre, as a position in the classic
     // window: a replay checks the same in a window of any size.
-    h.add(world.mouseX - pointerCentre.x + kPointerCentre);
+    h.add(world.mouseX);  // measured from the classic centre wherever the pointer is put back
     h.add(world.mouseButtons);
     return h.value;
 }

@@ -1,7 +1,6 @@
 #include "shell/Events.h"
 
 #include "input/KeyboardMouseSource.h"
-#include "input/PointerCentre.h"
 #include "shell/World.h"
 
 void applyFrameInput(const FrameInput &input) {
@@ -13,9 +12,9 @@ void applyFrameInput(const FrameInput &input) {
         const MouseReads &reads = input.runs[i];
         for (int n = 0; n < reads.count; ++n) {
             world.mouseButtons = reads.buttons;
-            world.mouseX = pointerCentre.x + reads.dx;
+            world.mouseX = kPointerCentre + reads.dx;  // as the game's own recentring point measures it
             world.cameraTarget = world.cameraTarget +
-                                 double(world.mouseX - pointerCentre.x) * (double(world.cameraZoom) + 4) * 0.03f;
+                                 double(world.mouseX - kPointerCentre) * (double(world.cameraZoom) + 4) * 0.03f;
         }
     }
     if (input.runCount > 0) world.mouseY = input.lastReadY;

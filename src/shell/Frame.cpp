@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "combat/Team.h"
-#include "input/PointerCentre.h"
+#include "input/FrameInput.h"
 #include "shell/SceneAdvance.h"
 #include "shell/World.h"
 #include "world/Clouds.h"
@@ -62,7 +62,7 @@ void moveCamera() {
 }  // namespace
 
 void FrameSeams::show() { SDL_GL_SwapBuffers(); }
-void FrameSeams::recentre() { SDL_WarpMouse(pointerCentre.x, pointerCentre.y); }
+void FrameSeams::recentre() { SDL_WarpMouse(kPointerCentre, kPointerCentre); }
 void FrameSeams::rest() { SDL_Delay(kFrameSleepMs); }
 
 void runFrame() {

@@ -37,6 +37,6 @@ public:
     virtual void overPicture() {}         // after all the frame's drawing, before the picture is shown
     virtual void show();                  // SDL_GL_SwapBuffers
     virtual void beforeCameraSpring() {}  // after the controls, before the camera spring
-    virtual void recentre();              // SDL_WarpMouse to the pointer's centre
+    virtual void recentre();              // SDL_WarpMouse(500, 500)
     virtual void rest();                  // SDL_Delay(8)
 };

@@ -9,10 +9,10 @@ namespace {
 
 using DisplayTest = ExtrasTest;
 
-bool start(const Options &options) {
+bool start(const Options &options, Display &display) {
     fflush(stdout);
     testing::internal::CaptureStdout();
-    const bool ok = startPlatform(options);
+    const bool ok = startPlatform(options, display);
     fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     return ok;
@@ -22,12 +22,12 @@ TEST_F(DisplayTest, TheClassicOptionsMakeTheClassicStartCallForCall) {
     ASSERT_TRUE(initPlatform(1280, 1024, 32));
     const std::vector<std::string> classic = fake::describeAll(fake::calls());
     fake::reset();
-    ASSERT_TRUE(start(Options()));
+    ASSERT_TRUE(start(Options(), display));
     EXPECT_EQ(fake::describeAll(fake::calls()), classic);
 }
 
 TEST_F(DisplayTest, AWindowIsResizableWithTheClassicPictureInItsMiddle) {
-    ASSERT_TRUE(start(asked(true, 800, 600)));
+    ASSERT_TRUE(start(asked(true, 800, 600), display));
     EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(800, 600, kWindowFlags)});
     EXPECT_EQ(fake::callsNamed("SDL_SetVideoMode")[0].args[3], double(1073741843));  // no SDL_FULLSCREEN
     EXPECT_EQ(described("glViewport"), std::vector<std::string>{"glViewport(25, 0, 750, 600)"});
@@ -36,24 +36,24 @@ TEST_F(DisplayTest, AWindowIsResizableWithTheClassicPictureInItsMiddle) {
     EXPECT_LT(firstCall("SDL_GetVideoInfo"), firstCall("SDL_SetVideoMode"));
     EXPECT_LT(firstCall("glViewport"), firstCall("glShadeModel"));
     EXPECT_EQ(described("SDL_WM_SetCaption"), std::vector<std::string>{"SDL_WM_SetCaption(\"Vorlakin\", 0)"});
-    EXPECT_EQ(pointerCentre.x, 400);
-    EXPECT_EQ(pointerCentre.y, 300);
+    EXPECT_EQ(display.pointerCentre.x, 400);
+    EXPECT_EQ(display.pointerCentre.y, 300);
 }
 
 TEST_F(DisplayTest, FullScreenWithOptionsIsTheClassicModePlusAViewport) {
     Options options = asked(false, 1280, 1024);
     options.seedGiven = true;
-    ASSERT_TRUE(start(options));
+    ASSERT_TRUE(start(options, display));
     EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(1280, 1024, kFullScreenFlags)});
     EXPECT_EQ(described("glViewport"), std::vector<std::string>{"glViewport(0, 0, 1280, 1024)"});
-    EXPECT_EQ(pointerCentre.x, 640);
-    EXPECT_EQ(pointerCentre.y, 512);
+    EXPECT_EQ(display.pointerCentre.x, 640);
+    EXPECT_EQ(display.pointerCentre.y, 512);
 }
 
 TEST_F(DisplayTest, WithoutSoundNoAudioDeviceIsOpenedAndNothingOfTheMixerIsCalled) {
     Options options = asked(true, 800, 600);
     options.sound = false;
-    ASSERT_TRUE(start(options));
+    ASSERT_TRUE(start(options, display));
     EXPECT_EQ(described("SDL_Init"), std::vector<std::string>{"SDL_Init(32)"});  // video only
     EXPECT_TRUE(fake::callsNamed("SDL_RWFromFile").empty());
     world.team->fire(0.05f);  // an effect, where the combat Parts play one
@@ -64,7 +64,7 @@ TEST_F(DisplayTest, WithoutSoundNoAudioDeviceIsOpenedAndNothingOfTheMixerIsCalle
 TEST_F(DisplayTest, WithoutMusicNoTrackNorHook) {
     Options options = asked(false, 1280, 1024);
     options.music = false;
-    ASSERT_TRUE(start(options));
+    ASSERT_TRUE(start(options, display));
     for (const char *call : {"Mix_VolumeMusic", "Mix_HookMusicFinished", "Mix_LoadMUS", "Mix_PlayMusic"})
         EXPECT_TRUE(fake::callsNamed(call).empty()) << call;
     EXPECT_EQ(fake::callsNamed("Mix_LoadWAV_RW").size(), 10u);  // the effects all the same
@@ -86,7 +86,7 @@ TEST_F(DisplayTest, VolumesAreSetOnlyWhereTheyDifferFromTheMixersOwn) {
         Options options = asked(false, 1280, 1024);
         options.musicVolume = c.music;
         options.effectsVolume = c.effects;
-        ASSERT_TRUE(start(options));
+        ASSERT_TRUE(start(options, display));
         std::vector<std::string> volumes;
         for (const auto &call : fake::callsStartingWith("Mix_Volume")) volumes.push_back(fake::describe(call));
         EXPECT_EQ(volumes, c.expected) << c.music << " " << c.effects;
@@ -100,9 +100,9 @@ TEST_F(DisplayTest, VolumesAreSetOnlyWhereTheyDifferFromTheMixersOwn) {
 TEST_F(DisplayTest, AltEnterSwitchesToTheDesktopsFullScreenAndBack) {
     fake::config().desktopWidth = 1920;
     fake::config().desktopHeight = 1080;
-    ASSERT_TRUE(start(asked(true, 800, 600)));
+    ASSERT_TRUE(start(asked(true, 800, 600), display));
     fake::clearCalls();
-    toggleFullScreen();
+    display.toggleFullScreen();
     EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(1920, 1080, kFullScreenFlags)});
     EXPECT_EQ(described("glViewport"), std::vector<std::string>{"glViewport(285, 0, 1350, 1080)"});
     // The fixed state and the projection again, for an SDL that made a new GL context.
@@ -111,53 +111,53 @@ TEST_F(DisplayTest, AltEnterSwitchesToTheDesktopsFullScreenAndBack) {
     EXPECT_EQ(fake::callsNamed("gluPerspective")[0].args[1], 1.25);
     EXPECT_EQ(fake::calls().back().name, "glMatrixMode");
     EXPECT_EQ(fake::calls().back().args[0], double(GL_MODELVIEW));
-    EXPECT_EQ(pointerCentre.x, 960);
+    EXPECT_EQ(display.pointerCentre.x, 960);
     EXPECT_FALSE(display.window);
 
     fake::clearCalls();
-    toggleFullScreen();
+    display.toggleFullScreen();
     EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(800, 600, kWindowFlags)});
     EXPECT_EQ(described("glViewport"), std::vector<std::string>{"glViewport(25, 0, 750, 600)"});
     EXPECT_TRUE(display.window);
 }
 
 TEST_F(DisplayTest, StartedFullScreenTheWindowAndTheFullScreenHaveTheAskedSize) {
-    ASSERT_TRUE(start(asked(false, 1024, 768)));
+    ASSERT_TRUE(start(asked(false, 1024, 768), display));
     EXPECT_TRUE(fake::callsNamed("SDL_GetVideoInfo").empty());
     fake::clearCalls();
-    toggleFullScreen();
-    toggleFullScreen();
+    display.toggleFullScreen();
+    display.toggleFullScreen();
     EXPECT_EQ(described("SDL_SetVideoMode"),
               (std::vector<std::string>{videoMode(1024, 768, kWindowFlags), videoMode(1024, 768, kFullScreenFlags)}));
 }
 
 TEST_F(DisplayTest, AResizedWindowGetsANewModeAndViewport) {
-    ASSERT_TRUE(start(asked(true, 800, 600)));
+    ASSERT_TRUE(start(asked(true, 800, 600), display));
     fake::clearCalls();
-    resizeWindow(1000, 500);
+    display.resize(1000, 500);
     EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(1000, 500, kWindowFlags)});
     EXPECT_EQ(described("glViewport"), std::vector<std::string>{"glViewport(187, 0, 625, 500)"});
-    EXPECT_EQ(pointerCentre.x, 500);
-    EXPECT_EQ(pointerCentre.y, 250);
+    EXPECT_EQ(display.pointerCentre.x, 500);
+    EXPECT_EQ(display.pointerCentre.y, 250);
 
     fake::clearCalls();
-    resizeWindow(1000, 500);  // the size it has: nothing to do
-    resizeWindow(0, 500);
+    display.resize(1000, 500);  // the size it has: nothing to do
+    display.resize(0, 500);
     EXPECT_TRUE(fake::calls().empty());
-    resizeWindow(100000, 20000);
+    display.resize(100000, 20000);
     EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(16384, 16384, kWindowFlags)});
 
-    toggleFullScreen();
+    display.toggleFullScreen();
     fake::clearCalls();
-    resizeWindow(640, 480);  // full screen has no size of its own to change
+    display.resize(640, 480);  // full screen has no size of its own to change
     EXPECT_TRUE(fake::calls().empty());
 }
 
 TEST_F(DisplayTest, AModeSdlRefusesFallsBackToTheOneBefore) {
-    ASSERT_TRUE(start(asked(true, 800, 600)));
+    ASSERT_TRUE(start(asked(true, 800, 600), display));
     fake::clearCalls();
     fake::config().videoModeFailures = 1;
-    resizeWindow(1000, 500);
+    display.resize(1000, 500);
     EXPECT_EQ(described("SDL_SetVideoMode"),
               (std::vector<std::string>{videoMode(1000, 500, kWindowFlags), videoMode(800, 600, kWindowFlags)}));
     EXPECT_EQ(display.width, 800);
@@ -168,7 +168,7 @@ TEST_F(DisplayTest, AModeSdlRefusesFallsBackToTheOneBefore) {
     fake::config().videoModeFailures = 2;
     fake::config().error = "no mode";
     testing::internal::CaptureStdout();
-    toggleFullScreen();
+    display.toggleFullScreen();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Nelze vytvorit okno s podporou OpenGL : no mode\n");
     EXPECT_EQ(world.quitRequested, 1);
 }

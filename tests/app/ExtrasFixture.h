@@ -3,7 +3,6 @@
 #include "../shell/ShellFixture.h"
 #include "options/Options.h"
 #include "app/Display.h"
-#include "input/PointerCentre.h"
 
 // A start with options: the shell's own state for it reset around each test,
 // so that the classic start's tests keep finding it as it was.
@@ -12,16 +11,10 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         unsetenv("SDL_VIDEODRIVER");
-        resetExtras();
     }
-    void TearDown() override {
-        resetExtras();
-        ShellTest::TearDown();
-    }
-    static void resetExtras() {
-        display = Display();
-        pointerCentre = PointerCentre();
-    }
+
+    // The window of a start with options, as main owns one.
+    Display display;
 
     // Options as a player's command line leaves them.
     static Options asked(bool window, int width, int height) {

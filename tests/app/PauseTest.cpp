@@ -52,17 +52,14 @@ protected:
         fake::reset();
         world = World();
         display = Display();
-        pointerCentre = PointerCentre();
         unsetenv("SDL_VIDEODRIVER");
-        ASSERT_TRUE(startPlatform(options()));
+        ASSERT_TRUE(startPlatform(options(), display));
         fake::config().recordCalls = false;
     }
     void TearDown() override {
         game.reset();
         freeWorld();
         world = World();
-        display = Display();
-        pointerCentre = PointerCentre();
     }
 
     Options options() const {
@@ -83,6 +80,7 @@ protected:
         freshWorld();
         GameSetup setup;
         setup.sound = sound;
+        setup.display = &display;
         setup.seed = kSeed;
         setup.options = withOptions;
         setup.recordPath = recordPath;
@@ -108,6 +106,7 @@ protected:
     void press(SDLKey key) { fake::pushEvent(keyDown(key)); }
 
     bool sound = true;
+    Display display;
     std::unique_ptr<StandInGame> game;
 };
 

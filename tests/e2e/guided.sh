@@ -83,7 +83,14 @@ charge_shown() {
     read -r r g b <<<"$below"; [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || return 1
     read -r r g b <<<"$fill"; [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 80 ]
 }
-before=$(shell_pixels)
+# The fewest of three looks: a look may catch the camera still turning, with
+# more of the marker's and the units' corners in it.
+before=
+for look in 1 2 3; do
+    n=$(shell_pixels)
+    [ -z "$before" ] || [ "$n" -lt "$before" ] && before=$n
+    sleep 0.3
+done
 xdotool keydown Return
 await "the charge on the display with its maximum marked" charge_shown
 [ -n "${E2E_SHOTS:-}" ] && screenshot "$E2E_SHOTS/guided-charge.png"

@@ -217,7 +217,9 @@ await() {
     LAST_SEEN=
     while :; do
         "$@" && return 0
-        game_ended && fail_with_game "the game ended while waiting for $what"
+        # Looked at once more: the game may have ended just after the look,
+        # and its end may be what is awaited.
+        game_ended && { "$@" && return 0; fail_with_game "the game ended while waiting for $what"; }
         if [ -n "$GAME_WATCHED" ]; then
             note_progress
             [ $((SECONDS - FRAMES_SEEN_AT)) -lt "$E2E_STALL_LIMIT" ] ||

@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "ReplayFiles.h"
 #include "ScriptedGame.h"
+#include "app/Display.h"
 #include "app/ReplayRun.h"
 #include "shell/World.h"
 
@@ -26,7 +27,7 @@ protected:
         OpenedReplay replay;
         EXPECT_TRUE(openReplay(replay, path.c_str()));
         ::testing::internal::CaptureStdout();
-        const int status = watchReplay(replay, speed);
+        const int status = watchReplay(replay, speed, Display());
         out = ::testing::internal::GetCapturedStdout();
         return status;
     }

@@ -10,7 +10,10 @@
 #include "shell/World.h"
 
 StandInGame::StandInGame(const GameSetup &setup)
-    : keyboard(setup.options ? &windowKeys : nullptr), pauseScreen(setup.sound, true), windowKeys(pauseScreen) {
+    : display(setup.display ? *setup.display : ownDisplay),
+      pauseScreen(display, setup.sound, true),
+      windowKeys(display, pauseScreen),
+      keyboard(setup.options ? &windowKeys : nullptr, setup.options ? &display.pointerCentre : nullptr) {
     if (setup.generate) {
         seedRandom(gameRandom, setup.seed);
         generateWorld();
@@ -28,7 +31,10 @@ StandInGame::StandInGame(const GameSetup &setup)
     session.local = &keyboard;
     session.pacing = setup.guided ? static_cast<Pacing *>(&steadyPace) : &classicPace;
     session.pauseScreen = &pauseScreen;
-    if (setup.options) session.caption = &caption;
+    if (setup.options) {
+        session.caption = &caption;
+        session.display = &display;
+    }
     if (setup.computerUnits) {
         computer = std::make_unique<ComputerPlayer>(setup.computerUnits, setup.level, setup.seed);
         computerSeat = std::make_unique<ComputerSource>(*computer);

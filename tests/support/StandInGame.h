@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/Display.h"
 #include "app/Pacing.h"
 #include "app/Pause.h"
 #include "app/Session.h"
@@ -26,6 +27,7 @@ struct GameSetup {
     uint64_t seed = 1;
     bool options = false;         // a start with options: the pause and window keys, the caption
     bool sound = true;            // an audio device is open (the pause pauses it)
+    Display *display = nullptr;   // the window a start with options opened; null: a default one
     uint32_t computerUnits = 0;   // bit i: the computer plays unit i
     Level level = Level::Normal;
     bool guided = false;
@@ -60,9 +62,11 @@ public:
     void closeRecording() { recording.close(); }
 
     Session session;
-    KeyboardMouseSource keyboard;
+    Display ownDisplay;
+    Display &display;  // setup.display, or the harness's own
     PauseScreen pauseScreen;
     WindowKeys windowKeys;
+    KeyboardMouseSource keyboard;
     FrameRestPacing classicPace;
     StepClockPacing steadyPace;  // guided play's: no rest in the frame
     GuidedPlay guided;

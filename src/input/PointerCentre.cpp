@@ -1,3 +1,0 @@
-#include "input/PointerCentre.h"
-
-PointerCentre pointerCentre;
