@@ -21,6 +21,21 @@ rc=$?
 [ ! -e "$WORK/big.vkr" ] || fail "larger than the screen: a recording was made"
 echo "ok: larger than the screen: refused"
 
+# A start that ends inside the platform (no sound device: status 1 from
+# there) after the file was opened: a file made for the game goes again, a
+# kept one keeps its bytes.
+printf 'an earlier game\n' >"$WORK/kept.vkr"
+for target in new kept; do
+    (cd "$GAME_COPY" && env -u SDL_AUDIODRIVER timeout "$E2E_STALL_LIMIT" "$GAME_EXE" --window --size 800x600 \
+        --record "$WORK/$target.vkr" </dev/null >"$WORK/out.txt" 2>"$WORK/err.txt")
+    rc=$?
+    [ "$rc" = 1 ] && grep -q "Unable to open audio" "$WORK/out.txt" ||
+        fail "no sound device, $target file: status $rc: $(cat "$WORK/out.txt" "$WORK/err.txt")"
+done
+[ ! -e "$WORK/new.vkr" ] || fail "no sound device: the new recording was left behind"
+[ "$(cat "$WORK/kept.vkr")" = "an earlier game" ] || fail "no sound device: the kept game was changed"
+echo "ok: a start that failed after the file was opened left nothing behind and the kept game as it was"
+
 # A small file system of its own, made full; unmounted before the harness
 # removes the work folder.
 FULL=$WORK/full
