@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -22,6 +24,7 @@
 #include "input/KeyboardMouseSource.h"
 #include "options/Options.h"
 #include "options/StartRequest.h"
+#include "options/Usage.h"
 #include "replay/Recording.h"
 #include "shell/ConsoleWait.h"
 #include "shell/Random.h"
@@ -29,7 +32,16 @@
 
 namespace {
 
-constexpr int kRecordingFailed = 1;  // the game started, but its record could not be written
+constexpr int kRecordingFailed = 1;  // the record file could not be written: nothing was played
+constexpr int kRecordingLost = 3;    // the game was played, but its recording failed on the way
+
+// A recording prepared and not yet started, to be taken back if the start
+// ends the program on its way (no sound device exits from inside it).
+Recording *preparedRecording = nullptr;
+void abandonPreparedRecording() {
+    if (preparedRecording) preparedRecording->abandon();
+    preparedRecording = nullptr;
+}
 
 ReplayHeader recordingHeader(uint64_t worldNumber, const Options &options) {
     ReplayHeader header;
@@ -43,23 +55,17 @@ ReplayHeader recordingHeader(uint64_t worldNumber, const Options &options) {
 
 // A game played at this machine's keyboard and mouse, with whatever the
 // options add: the computer at some units, guided play, a recording.
-int playGame(const Options &options, Display &display) {
-    // The world depends only on its number, the time unless one was asked
-    // for: every generator draws from this one sequence, in turn: crust,
-    // trees, stars, clouds, ocean rim, then the units.
-    const uint64_t worldNumber = options.seedGiven ? options.seed : uint64_t(std::time(nullptr));
+int playGame(const Options &options, Display &display, uint64_t worldNumber, Recording &recording) {
+    // Every generator draws from this one sequence, in turn: crust, trees,
+    // stars, clouds, ocean rim, then the units.
     seedRandom(gameRandom, worldNumber);
     if (!options.classic) showWorldNumber(worldNumber);
     generateWorld();
 
-    // Opened only now that the game has started: a start that fails leaves
-    // an existing file as it was.
-    Recording recording;
-    if (!options.recordPath.empty() &&
-        !recording.open(options.recordPath.c_str(), recordingHeader(worldNumber, options))) {
-        shutdownGame();
-        return kRecordingFailed;
-    }
+    // Emptied and begun only now that the game has started: a start that
+    // fails leaves an existing file as it was.
+    preparedRecording = nullptr;
+    if (recording.isOpen()) recording.start();
 
     PauseScreen pauseScreen(display, options.sound, true);
     WindowKeys windowKeys(display, pauseScreen);
@@ -110,9 +116,9 @@ int playGame(const Options &options, Display &display) {
     runLoop(session);
 
     if (options.guided) stopGuidedPlay(guided);
-    recording.close();
+    const bool recorded = recording.close();
     shutdownGame();
-    return 0;
+    return recorded ? 0 : kRecordingLost;
 }
 
 }  // namespace
@@ -130,12 +136,33 @@ int main(int argc, char **argv) {
     const bool watching = !options.replayPath.empty();
     if (watching && !openReplay(replay, options.replayPath.c_str())) return kReplayUnreadable;
 
+    // A size the screen cannot hold is refused before anything is made.
+    const std::string tooLarge = sizeBeyondScreen(options);
+    if (!tooLarge.empty()) {
+        std::fprintf(stderr, "vorlakin: %s\n%s\n", tooLarge.c_str(), kHelpHint);
+        SDL_Quit();
+        return kRefusedStatus;
+    }
+
+    // The world depends only on its number, the time unless one was asked
+    // for. A recording carries it, and is opened before any window, so that
+    // a file that cannot be written opens none.
+    const uint64_t worldNumber = options.seedGiven ? options.seed : uint64_t(std::time(nullptr));
+    Recording recording;
+    if (!options.recordPath.empty()) {
+        if (!recording.prepare(options.recordPath.c_str(), recordingHeader(worldNumber, options)))
+            return kRecordingFailed;
+        preparedRecording = &recording;
+        std::atexit(abandonPreparedRecording);
+    }
+
     Display display;
     if (!startPlatform(options, display)) {
+        abandonPreparedRecording();
         SDL_Quit();
         waitForConsoleKey();
         return -1;
     }
     if (watching) return watchReplay(replay, options.replaySpeed, display);
-    return playGame(options, display);
+    return playGame(options, display, worldNumber, recording);
 }

@@ -1,5 +1,9 @@
 #include "app/PlatformStart.h"
 
+#include <SDL.h>
+
+#include <cstring>
+
 #include "app/Display.h"
 #include "app/Letterbox.h"
 #include "options/Options.h"
@@ -33,6 +37,22 @@ void fitLetterboxedPicture(Display &display) {
 }
 
 }  // namespace
+
+std::string sizeBeyondScreen(const Options &options) {
+    if (options.classic || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "";
+    // A driver that shows nothing has no screen to measure: the start says so itself.
+    char driver[32] = "";
+    if (!SDL_VideoDriverName(driver, sizeof driver) || std::strcmp(driver, "offscreen") == 0 ||
+        std::strcmp(driver, "dummy") == 0)
+        return "";
+    // The desktop's size, which SDL tells only before the first mode is set.
+    const SDL_VideoInfo *desktop = SDL_GetVideoInfo();
+    if (!desktop || desktop->current_w <= 0 || desktop->current_h <= 0) return "";
+    if (options.width <= desktop->current_w && options.height <= desktop->current_h) return "";
+    return "--size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+           " is larger than the screen, " + std::to_string(desktop->current_w) + "x" +
+           std::to_string(desktop->current_h);
+}
 
 bool startPlatform(const Options &options, Display &display) {
     PlatformChoices choices;

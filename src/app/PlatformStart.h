@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct Display;
 struct Options;
 
@@ -8,3 +10,10 @@ struct Options;
 // `display`, the picture letterboxed, sound as asked (no audio device at all
 // without sound). False after printing why, as the game's own start.
 bool startPlatform(const Options &options, Display &display);
+
+// A start with options asks for a size the screen can hold: a window or a
+// full screen larger than the desktop would show only part of a picture that
+// costs all of its pixels to draw. "" when it fits, or when the screen does
+// not tell its size; otherwise the one line that refuses it. Starts SDL's
+// video, which startPlatform goes on with.
+std::string sizeBeyondScreen(const Options &options);

@@ -13,6 +13,7 @@
 #include "app/Version.h"
 #include "guided/GuidedPlay.h"
 #include "replay/ReplaySource.h"
+#include "shell/PrintableName.h"
 #include "shell/Random.h"
 #include "shell/World.h"
 
@@ -68,7 +69,7 @@ int verifyReplay(const char *path) {
     ReplayReader reader;
     ReplayHeader header;
     if (!reader.openFile(path) || !reader.readHeader(header)) {
-        std::fprintf(stderr, "%s: %s\n", path, reader.error());
+        std::fprintf(stderr, "%s: %s\n", printableName(path).c_str(), reader.error());
         return kReplayUnreadable;
     }
     // No window, no sound: nothing is shown, so nothing waits.
@@ -84,7 +85,7 @@ int verifyReplay(const char *path) {
 bool openReplay(OpenedReplay &replay, const char *path) {
     replay.path = path;
     if (replay.reader.openFile(path) && replay.reader.readHeader(replay.header)) return true;
-    std::fprintf(stderr, "%s: %s\n", path, replay.reader.error());
+    std::fprintf(stderr, "%s: %s\n", printableName(path).c_str(), replay.reader.error());
     return false;
 }
 

@@ -56,7 +56,8 @@ void runStepFrame(Session &session, bool drawn) {
     if (session.caption) {
         const int unit = world.team->currentUnit;
         const uint64_t number = session.guided ? session.guided->match.seed : session.worldNumber;
-        session.caption->show(number, unit, session.seats.ofUnit[unit] == kComputerSeat);
+        session.caption->show(number, unit, session.seats.ofUnit[unit] == kComputerSeat,
+                              session.recording && session.recording->lost());
     }
     if (session.check) session.check->afterFrame(session.step);
     if (session.afterFrame) session.afterFrame(session.step);

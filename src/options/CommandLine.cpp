@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "shell/PrintableName.h"
+
 namespace {
 
 // A switch and the word that turns it off: "--window" and "--fullscreen".
@@ -45,6 +47,26 @@ std::string describeMismatch(const std::string &what) {
     return what;
 }
 
+// A switch written with '=' and nothing after it ("--window="). CLI11 takes
+// it as the switch alone, on; like any other value that is no value, it is
+// refused. "" when there is none.
+std::string emptySwitchValue(int argc, const char *const *argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--") break;
+        if (arg.size() < 4 || arg.compare(0, 2, "--") != 0 || arg.back() != '=') continue;
+        const std::string written = arg.substr(0, arg.size() - 1);  // "--window"
+        for (const Switch &option : kSwitches) {
+            // Its flags as CLI11 is given them: "--window,!--fullscreen".
+            std::string flags = std::string(",") + option.flags + ",";
+            if (flags.find("," + written + ",") == std::string::npos && flags.find(",!" + written + ",") == std::string::npos)
+                continue;
+            return written + "= has no value: write " + written + " alone, or --" + option.name + "=true or false";
+        }
+    }
+    return "";
+}
+
 // What CLI11 left over: the first unknown option, or a stray argument.
 std::string describeLeftOver(const std::vector<std::string> &leftOver) {
     bool optionsEnded = false;  // after "--" nothing is an option
@@ -53,8 +75,8 @@ std::string describeLeftOver(const std::vector<std::string> &leftOver) {
             optionsEnded = true;
             continue;
         }
-        if (!optionsEnded && arg.size() > 1 && arg[0] == '-') return "unknown option '" + arg + "'";
-        return "unexpected argument '" + arg + "' (this game takes options only)";
+        if (!optionsEnded && arg.size() > 1 && arg[0] == '-') return "unknown option '" + printableName(arg) + "'";
+        return "unexpected argument '" + printableName(arg) + "' (this game takes options only)";
     }
     return "unexpected arguments";
 }
@@ -83,6 +105,11 @@ CommandLine parseCommandLine(int argc, const char *const *argv) {
     }
 
     CommandLine line;
+    line.error = emptySwitchValue(argc, argv);
+    if (!line.error.empty()) {
+        line.request = CommandLine::kError;
+        return line;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ExtrasError &) {
@@ -91,11 +118,11 @@ CommandLine parseCommandLine(int argc, const char *const *argv) {
         return line;
     } catch (const CLI::ArgumentMismatch &e) {
         line.request = CommandLine::kError;
-        line.error = describeMismatch(e.what());
+        line.error = printableName(describeMismatch(e.what()));
         return line;
     } catch (const CLI::ParseError &e) {
         line.request = CommandLine::kError;
-        line.error = e.what();
+        line.error = printableName(e.what());
         return line;
     }
     if (help) {

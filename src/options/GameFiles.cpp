@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shell/PrintableName.h"
+
 namespace {
 
 std::string folderOf(const std::string &path) {
@@ -35,18 +37,18 @@ std::string checkFileToWrite(const std::string &path) {
     const std::string folder = folderOf(path);
     struct stat folderInfo;
     if (stat(folder.c_str(), &folderInfo) != 0) {
-        if (errno == ENOENT) return "the folder '" + folder + "' does not exist";
-        return "the folder '" + folder + "': " + std::strerror(errno);
+        if (errno == ENOENT) return "the folder '" + printableName(folder) + "' does not exist";
+        return "the folder '" + printableName(folder) + "': " + std::strerror(errno);
     }
-    if (!S_ISDIR(folderInfo.st_mode)) return "'" + folder + "' is not a folder";
+    if (!S_ISDIR(folderInfo.st_mode)) return "'" + printableName(folder) + "' is not a folder";
     struct statvfs fileSystem;
     if (statvfs(folder.c_str(), &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY))
-        return "the folder '" + folder + "' is on a read-only file system";
+        return "the folder '" + printableName(folder) + "' is on a read-only file system";
     // Both the file and its folder: the recording may replace the file or
     // write it afresh.
     if (exists && access(path.c_str(), W_OK) != 0) return std::strerror(errno);
     if (access(folder.c_str(), W_OK | X_OK) != 0)
-        return "the folder '" + folder + "' cannot be written: " + std::strerror(errno);
+        return "the folder '" + printableName(folder) + "' cannot be written: " + std::strerror(errno);
     return "";
 }
 

@@ -3,16 +3,17 @@
 #include <charconv>
 #include <limits>
 
+#include "shell/PrintableName.h"
+
 namespace {
 
 constexpr int kMaxPercent = 100;
 
-// Shown in place of a value too long to repeat in one line.
+// A value repeated in a message: longer ones lose their middle.
 constexpr size_t kMaxQuotedValue = 40;
 
 std::string quoted(const std::string &value) {
-    if (value.size() <= kMaxQuotedValue) return "'" + value + "'";
-    return "'" + value.substr(0, kMaxQuotedValue) + "...'";
+    return "'" + printableName(value, kMaxQuotedValue) + "'";
 }
 
 // A whole decimal number and nothing else: no sign, no spaces, no "0x".
@@ -58,13 +59,13 @@ std::string readSize(const std::string &value, Options &options) {
     int width = 0, height = 0;
     if (cross != std::string::npos && readWholeNumber(value.substr(0, cross), width) &&
         readWholeNumber(value.substr(cross + 1), height) && width >= 1 && height >= 1 &&
-        width <= kMaxScreenSide && height <= kMaxScreenSide) {
+        width <= kMaxScreenSide && height <= kMaxScreenSide && long(width) * height <= kMaxScreenPixels) {
         options.width = width;
         options.height = height;
         return "";
     }
-    return "must be WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) +
-           " (like 800x600), not " + quoted(value);
+    return "must be WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) + ", at most " +
+           std::to_string(kMaxScreenPixels) + " pixels in all (7680x4320; like 800x600), not " + quoted(value);
 }
 
 std::string readSeed(const std::string &value, Options &options) {

@@ -5,8 +5,12 @@
 #include "guided/Match.h"
 #include "options/Options.h"
 
-// The largest window or full-screen side in pixels: more than any screen has.
-constexpr int kMaxScreenSide = 16384;
+// The largest window or full-screen side in pixels, and the most pixels in
+// all: an 8K screen's (7680x4320). More is no screen anyone has, and Mesa's
+// software GL, drawing every frame on the processor, takes seconds a frame
+// and gigabytes at 8192x8192.
+constexpr int kMaxScreenSide = 8192;
+constexpr long kMaxScreenPixels = 7680L * 4320L;
 // The longest file name an option takes; longer is no real path (PATH_MAX).
 constexpr size_t kMaxPathLength = 4096;
 // The units a game has, numbered 1 to kUnitCount for the player.

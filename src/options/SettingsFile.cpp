@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "options/OptionValue.h"
+#include "shell/PrintableName.h"
 
 namespace {
 
@@ -23,13 +24,13 @@ struct Reading {
 int takeSetting(void *user, const char *section, const char *name, const char *value) {
     Reading &reading = *static_cast<Reading *>(user);
     if (section[0] != '\0') {
-        reading.firstError = "the settings have no sections, but this line is in [" + std::string(section) + "]";
+        reading.firstError = "the settings have no sections, but this line is in [" + printableName(section) + "]";
         return 0;
     }
     if (!isSettingName(name)) {
         std::string known;
         for (const char *const *n = kSettingNames; *n; ++n) known += std::string(known.empty() ? "" : ", ") + *n;
-        reading.firstError = "unknown setting '" + std::string(name) + "' (known: " + known + ")";
+        reading.firstError = "unknown setting '" + printableName(name) + "' (known: " + known + ")";
         return 0;
     }
     const std::string problem = setOption(*reading.options, name, value);
@@ -42,9 +43,11 @@ int takeSetting(void *user, const char *section, const char *name, const char *v
 }
 
 // The whole file, or why not. Only a regular file of a bounded size is read:
-// a folder, a pipe or a device there is refused, never waited on.
-bool readWholeFile(const std::string &path, std::string &text, std::string &error, bool &missing) {
+// a folder, a pipe or a device there is refused, never waited on. `unreadable`:
+// the system would not let it be looked at or read.
+bool readWholeFile(const std::string &path, std::string &text, std::string &error, bool &missing, bool &unreadable) {
     missing = false;
+    unreadable = false;
     struct stat info;
     if (stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -52,6 +55,7 @@ bool readWholeFile(const std::string &path, std::string &text, std::string &erro
             return true;
         }
         error = std::strerror(errno);
+        unreadable = true;
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -65,6 +69,7 @@ bool readWholeFile(const std::string &path, std::string &text, std::string &erro
     const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = std::strerror(errno);
+        unreadable = true;
         return false;
     }
     char buffer[4096];
@@ -75,6 +80,7 @@ bool readWholeFile(const std::string &path, std::string &text, std::string &erro
     close(fd);
     if (got < 0) {
         error = std::strerror(readErrno);
+        unreadable = true;
         return false;
     }
     if (text.size() > size_t(kMaxSettingsFileBytes)) {  // grew while being read
@@ -121,17 +127,18 @@ SettingsFileResult readSettingsFile(const std::string &path, Options &options) {
     SettingsFileResult result;
     if (path.empty()) return result;
 
+    const std::string shownPath = printableName(path);
     std::string text, error;
     bool missing = false;
-    if (!readWholeFile(path, text, error, missing)) {
+    if (!readWholeFile(path, text, error, missing, result.unreadable)) {
         result.ok = false;
-        result.error = path + ": " + error;
+        result.error = shownPath + ": " + error;
         return result;
     }
     if (missing) return result;
     if (const int line = firstUnreadableLine(text, error)) {
         result.ok = false;
-        result.error = path + ":" + std::to_string(line) + ": " + error;
+        result.error = shownPath + ":" + std::to_string(line) + ": " + error;
         return result;
     }
 
@@ -147,12 +154,12 @@ SettingsFileResult readSettingsFile(const std::string &path, Options &options) {
     result.settingCount = reading.settingCount;
     if (errorLine > 0) {
         result.ok = false;
-        result.error = path + ":" + std::to_string(errorLine) + ": " +
+        result.error = shownPath + ":" + std::to_string(errorLine) + ": " +
                        (reading.firstError.empty() ? "expected 'name = value', or a comment starting with # or ;"
                                                    : reading.firstError);
     } else if (errorLine < 0) {  // inih could not get a line buffer
         result.ok = false;
-        result.error = path + ": could not be read";
+        result.error = shownPath + ": could not be read";
     }
     return result;
 }

@@ -16,7 +16,8 @@ std::string settingsFilePath();
 
 struct SettingsFileResult {
     bool ok = true;
-    int settingCount = 0;  // name = value lines applied
+    bool unreadable = false;  // not ok because it could not be read at all: no setting was taken
+    int settingCount = 0;     // name = value lines applied
     std::string error;     // when not ok: "FILE:LINE: what is wrong", or "FILE: ..." for the whole file
 };
 

@@ -8,6 +8,7 @@
 #include "options/OptionValue.h"
 #include "options/SettingsFile.h"
 #include "options/Usage.h"
+#include "shell/PrintableName.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ std::string checkGameFiles(Options &options) {
         if (file.path->empty()) continue;
         *file.path = pathFromCaller(*file.path);
         const std::string problem = file.written ? checkFileToWrite(*file.path) : checkFileToRead(*file.path);
-        if (!problem.empty()) return std::string("--") + file.option + " '" + *file.path + "': " + problem;
+        if (!problem.empty()) return std::string("--") + file.option + " '" + printableName(*file.path) + "': " + problem;
     }
     return "";
 }
@@ -89,7 +90,14 @@ StartRequest readStartRequest(int argc, const char *const *argv) {
 
     Options &options = request.options;
     const SettingsFileResult file = readSettingsFile(request.settingsPath, options);
-    if (!file.ok) return refused(request, file.error);
+    // A file that cannot be read at all (a folder on the way that may not be
+    // searched, a file that may not be read) holds no settings: the game
+    // starts without them, and a start with options says so.
+    if (file.unreadable) {
+        if (!line.given.empty()) std::fprintf(stderr, "vorlakin: %s; the settings file is not used\n", file.error.c_str());
+    } else if (!file.ok) {
+        return refused(request, file.error);
+    }
     for (const auto &option : line.given) {
         const std::string problem = setOption(options, option.first, option.second);
         if (!problem.empty()) return refused(request, "--" + option.first + " " + problem);

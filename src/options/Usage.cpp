@@ -1,5 +1,7 @@
 #include "options/Usage.h"
 
+#include "shell/PrintableName.h"
+
 #ifndef VORLAKIN_VERSION
 #error "the build names the version: VORLAKIN_VERSION"
 #endif
@@ -17,7 +19,8 @@ std::string usageText(const std::string &settingsPath) {
         "      --window              play in a window the window manager may resize\n"
         "      --fullscreen          play full screen (the default)\n"
         "      --size WxH            the window's or the full screen's size in pixels\n"
-        "                            (default 1280x1024); full screen unless --window\n"
+        "                            (default 1280x1024); full screen unless --window;\n"
+        "                            each side 1 to 8192, at most 7680x4320 in all\n"
         "World:\n"
         "      --seed N              play world number N, 0 to 18446744073709551615\n"
         "Players:\n"
@@ -38,7 +41,9 @@ std::string usageText(const std::string &settingsPath) {
         "      --music-volume P      music volume in percent, 0 to 100 (default 50)\n"
         "      --effects-volume P    sound effects volume in percent (default 100)\n"
         "Recorded games:\n"
-        "      --record FILE         write the game to FILE while it is played\n"
+        "      --record FILE         write the game to FILE while it is played; a\n"
+        "                            recording that fails on the way is said on the\n"
+        "                            console and in the title (\"recording lost\")\n"
         "      --replay FILE         play a recorded game back (in its own world)\n"
         "      --speed N             with --replay: N times as fast, 1 to 16\n"
         "      --verify FILE         replay FILE with no window or sound, as fast as\n"
@@ -57,17 +62,21 @@ std::string usageText(const std::string &settingsPath) {
         "\"Vorlakin\".)\n"
         "\n"
         "Settings file: ";
-    text += settingsPath.empty() ? "$XDG_CONFIG_HOME/vorlakin/settings or ~/.config/vorlakin/settings" : settingsPath;
+    text += settingsPath.empty() ? "$XDG_CONFIG_HOME/vorlakin/settings or ~/.config/vorlakin/settings"
+                                 : printableName(settingsPath);
     text +=
         "\n"
         "One \"name = value\" a line, the names those of the long options: window,\n"
         "size, seed, sound, music, music-volume, effects-volume, guided, rounds,\n"
         "computer, level (true or false for the switches). Lines starting with # or\n"
-        "; are comments. The command line wins over the file.\n"
+        "; are comments. The command line wins over the file. A settings file that\n"
+        "cannot be read (a folder on its way that may not be searched) is not used.\n"
         "\n"
         "Exit status: 0 after a game or this help, 2 for a bad option or setting\n"
-        "(then nothing is played), 1 when no sound device can be opened, 255 when\n"
-        "the game cannot start. See vorlakin(6).\n";
+        "(then nothing is played), 1 when no sound device can be opened or the\n"
+        "--record file cannot be written (then no window opens), 3 after a game\n"
+        "whose recording was lost on the way (a full disk, the file removed or\n"
+        "replaced), 255 when the game cannot start. See vorlakin(6).\n";
     return text;
 }
 

@@ -4,16 +4,52 @@
 
 #include "combat/Team.h"
 #include "replay/WorldHash.h"
+#include "shell/PrintableName.h"
 #include "shell/World.h"
 
-bool Recording::open(const char *path, const ReplayHeader &header) {
-    if (!writer_.open(path, header)) return false;
-    clearFrameInput(last_);
-    frame_ = 0;
-    midDrain_ = false;
-    unit_ = world.team->currentUnit;
+bool Recording::prepare(const char *path, const ReplayHeader &header) {
+    shownPath_ = printableName(path);
+    lossSaid_ = false;
+    if (!writer_.prepare(path, header)) {
+        std::fprintf(stderr, "vorlakin: %s: cannot record the game: %s\n", shownPath_.c_str(),
+                     writer_.problem().c_str());
+        return false;
+    }
     open_ = true;
     return true;
+}
+
+void Recording::abandon() {
+    writer_.abandon();
+    open_ = false;
+}
+
+void Recording::start() {
+    clearFrameInput(last_);
+    frame_ = 0;
+    framesWritten_ = 0;
+    midDrain_ = false;
+    unit_ = world.team->currentUnit;
+    if (open_) writer_.begin();
+    sayIfLost();
+}
+
+bool Recording::open(const char *path, const ReplayHeader &header) {
+    if (!prepare(path, header)) return false;
+    start();
+    return !lost();
+}
+
+void Recording::sayIfLost() {
+    if (!open_ || lossSaid_ || !writer_.failed()) return;
+    lossSaid_ = true;
+    // Whatever reached the file before a failed write stays readable, but
+    // it has no end record: no check can vouch for it.
+    if (writer_.gone())
+        std::fprintf(stderr, "vorlakin: recording lost: %s: %s\n", shownPath_.c_str(), writer_.problem().c_str());
+    else
+        std::fprintf(stderr, "vorlakin: recording lost: %s: %s (the file holds at most the first %d frames, and no end)\n",
+                     shownPath_.c_str(), writer_.problem().c_str(), framesWritten_);
 }
 
 void Recording::writeHashes(ReplayRecordKind kind, int frame) {
@@ -43,14 +79,22 @@ void Recording::record(const FrameInput &input) {
     last_ = input;
     last_.more = false;
     midDrain_ = input.more;
-    if (!input.more) ++frame_;
+    if (!input.more) {
+        ++frame_;
+        if (!writer_.failed()) framesWritten_ = frame_;
+        if (frame_ % kRecordingCheckSteps == 0) writer_.stillInPlace();
+    }
+    sayIfLost();
 }
 
-void Recording::close() {
-    if (!open_) return;
-    open_ = false;
+bool Recording::close() {
+    if (!open_) return true;
     // The frame count is the drains recorded; the last frame is one before.
     writeHashes(ReplayRecordKind::End, frame_ > 0 ? frame_ - 1 : 0);
     writer_.close();
+    sayIfLost();
+    open_ = false;
+    if (writer_.failed()) return false;
     std::printf("frames %d hash %016llx\n", frame_, (unsigned long long)hashWorld());
+    return true;
 }

@@ -5,25 +5,26 @@
 
 #include "replay/ReplayReader.h"
 #include "replay/WorldHash.h"
+#include "shell/PrintableName.h"
 
 ReplayCheck::ReplayCheck(ReplayReader &reader, const ReplayHeader &header, const char *path, const char *gameVersion)
-    : reader_(reader), header_(header), path_(path), gameVersion_(gameVersion) {}
+    : reader_(reader), header_(header), shownPath_(printableName(path)), gameVersion_(gameVersion) {}
 
 void ReplayCheck::differs(int step, const char *what) {
     if (status_ != kReplayMatches) return;
     status_ = kReplayDiffers;
     if (std::strcmp(header_.gameVersion, gameVersion_) != 0)
         std::fprintf(stderr, "%s: frame %d: %s; this replay was made by version %s and no longer plays the same game\n",
-                     path_, step, what, header_.gameVersion);
+                     shownPath_.c_str(), step, what, printableName(header_.gameVersion).c_str());
     else
-        std::fprintf(stderr, "%s: frame %d: %s\n", path_, step, what);
+        std::fprintf(stderr, "%s: frame %d: %s\n", shownPath_.c_str(), step, what);
 }
 
 void ReplayCheck::unreadable() {
     if (status_ != kReplayMatches) return;
     status_ = kReplayUnreadable;
     // A file cut short still tells how far the game went as recorded.
-    std::fprintf(stderr, "%s: %s%s\n", path_, reader_.error(),
+    std::fprintf(stderr, "%s: %s%s\n", shownPath_.c_str(), reader_.error(),
                  reader_.state() == ReplayReadState::CutShort ? "; the game matched the recording up to there" : "");
 }
 

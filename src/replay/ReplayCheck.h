@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "replay/ReplayFormat.h"
 
 class ReplayReader;
@@ -36,7 +38,7 @@ private:
 
     ReplayReader &reader_;
     const ReplayHeader &header_;
-    const char *path_;
+    std::string shownPath_;  // the file's name as messages print it
     const char *gameVersion_;
     int status_ = kReplayMatches;
 };

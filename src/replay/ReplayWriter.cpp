@@ -1,9 +1,11 @@
 #include "replay/ReplayWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -71,19 +73,75 @@ size_t encodeReplayRecord(const ReplayRecord &record, int previousFrame, uint8_t
     return n;
 }
 
-ReplayWriter::~ReplayWriter() { close(); }
+ReplayWriter::~ReplayWriter() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
-bool ReplayWriter::open(const char *path, const ReplayHeader &header) {
-    close();
-    std::snprintf(path_, sizeof path_, "%s", path);
-    fd_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+void ReplayWriter::fail(const std::string &why) {
+    if (problem_.empty()) problem_ = why;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool ReplayWriter::prepare(const char *path, const ReplayHeader &header) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    problem_.clear();
+    gone_ = false;
+    path_ = path;
+    begun_ = false;
+    previousFrame_ = 0;
+    headerSize_ = encodeReplayHeader(header, header_);
+    // A file size limit (ulimit -f) would end the game by SIGXFSZ at the
+    // first write past it; ignored, that write fails with EFBIG like any
+    // other, and the game goes on unrecorded.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // Made afresh where nothing was; otherwise opened as it is, and emptied
+    // only once the game has started.
+    fd_ = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    created_ = fd_ >= 0;
+    // Never waits on a pipe put there: no reader is no file to record to.
+    if (fd_ < 0 && errno == EEXIST) fd_ = ::open(path, O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd_ < 0) {
-        std::fprintf(stderr, "%s: cannot record the game: %s\n", path_, std::strerror(errno));
+        problem_ = std::strerror(errno);
         return false;
     }
-    previousFrame_ = 0;
-    uint8_t bytes[kHeaderSize];
-    return writeAll(bytes, encodeReplayHeader(header, bytes));
+    struct stat info;
+    if (fstat(fd_, &info) != 0) {
+        fail(std::strerror(errno));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        fail("it is not a regular file");
+        return false;
+    }
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    if (!created_) return true;
+    begun_ = true;
+    if (writeAll(header_, headerSize_)) return true;
+    ::unlink(path_.c_str());  // made just now, and of no use
+    created_ = false;
+    return false;
+}
+
+bool ReplayWriter::begin() {
+    if (fd_ < 0) return false;
+    if (begun_) return true;
+    begun_ = true;
+    if (ftruncate(fd_, 0) != 0) {
+        fail(std::strerror(errno));
+        return false;
+    }
+    return writeAll(header_, headerSize_);
+}
+
+void ReplayWriter::abandon() {
+    if (created_ && fd_ >= 0 && stillInPlace()) ::unlink(path_.c_str());
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    created_ = false;
 }
 
 bool ReplayWriter::write(const ReplayRecord &record) {
@@ -99,9 +157,7 @@ bool ReplayWriter::writeAll(const uint8_t *bytes, size_t size) {
         const ssize_t written = ::write(fd_, bytes, size);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
-            std::fprintf(stderr, "%s: the recording stopped: %s\n", path_,
-                         written < 0 ? std::strerror(errno) : "nothing could be written");
-            close();
+            fail(written < 0 ? std::strerror(errno) : "nothing could be written");
             return false;
         }
         bytes += written;
@@ -110,7 +166,28 @@ bool ReplayWriter::writeAll(const uint8_t *bytes, size_t size) {
     return true;
 }
 
-void ReplayWriter::close() {
-    if (fd_ >= 0) ::close(fd_);
+bool ReplayWriter::stillInPlace() {
+    if (fd_ < 0) return !failed();
+    struct stat info;
+    if (::stat(path_.c_str(), &info) != 0) {
+        gone_ = errno == ENOENT;
+        fail(errno == ENOENT ? "the file was removed during the game" : std::strerror(errno));
+        return false;
+    }
+    if (info.st_dev != device_ || info.st_ino != inode_) {
+        gone_ = true;
+        fail(S_ISDIR(info.st_mode) ? "the file was replaced by a folder during the game"
+                                   : "the file was replaced during the game");
+        return false;
+    }
+    return true;
+}
+
+bool ReplayWriter::close() {
+    if (fd_ < 0) return !failed();
+    if (!stillInPlace()) return false;
+    const int result = ::close(fd_);
     fd_ = -1;
+    if (result != 0 && errno != EINTR) problem_ = std::strerror(errno);
+    return !failed();
 }

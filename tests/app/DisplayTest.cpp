@@ -145,7 +145,7 @@ TEST_F(DisplayTest, AResizedWindowGetsANewModeAndViewport) {
     display.resize(0, 500);
     EXPECT_TRUE(fake::calls().empty());
     display.resize(100000, 20000);
-    EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(16384, 16384, kWindowFlags)});
+    EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(8192, 8192, kWindowFlags)});
 
     display.toggleFullScreen();
     fake::clearCalls();
@@ -177,6 +177,46 @@ TEST_F(DisplayTest, TheCaptionNamesTheWorld) {
     showWorldNumber(18446744073709551615ull);
     EXPECT_EQ(described("SDL_WM_SetCaption"),
               std::vector<std::string>{"SDL_WM_SetCaption(\"Vorlakin - world 18446744073709551615\", 0)"});
+}
+
+// A size the screen cannot hold is refused before any mode is set; the
+// classic start and a screen that does not tell its size are left alone.
+TEST_F(DisplayTest, ASizeLargerThanTheScreenIsRefusedBeforeAnyWindow) {
+    const struct {
+        const char *name;
+        bool classic;
+        int width, height;
+        int desktopWidth, desktopHeight;
+        const char *driver;
+        std::string refusal;
+    } cases[] = {
+        {"the screen's size", false, 1280, 1024, 1280, 1024, "x11", ""},
+        {"smaller", false, 800, 600, 1280, 1024, "x11", ""},
+        {"one column more", false, 1281, 1024, 1280, 1024, "x11", "--size 1281x1024 is larger than the screen, 1280x1024"},
+        {"one row more", false, 800, 1025, 1280, 1024, "wayland", "--size 800x1025 is larger than the screen, 1280x1024"},
+        {"an 8K picture on a 4K screen", false, 7680, 4320, 3840, 2160, "x11",
+         "--size 7680x4320 is larger than the screen, 3840x2160"},
+        {"no size told", false, 7680, 4320, 0, 0, "x11", ""},
+        {"a driver that shows nothing", false, 7680, 4320, 1024, 768, "offscreen", ""},
+        {"the classic start", true, 1280, 1024, 800, 600, "x11", ""},
+    };
+    for (const auto &c : cases) {
+        fake::reset();
+        fake::config().desktopWidth = c.desktopWidth;
+        fake::config().desktopHeight = c.desktopHeight;
+        fake::config().videoDriver = c.driver;
+        Options options;
+        options.classic = c.classic;
+        options.width = c.width;
+        options.height = c.height;
+        EXPECT_EQ(sizeBeyondScreen(options), c.refusal) << c.name;
+        for (const std::string &call : fake::describeAll(fake::calls()))
+            EXPECT_EQ(call.find("SDL_SetVideoMode"), std::string::npos) << c.name;
+        if (c.classic) {
+            EXPECT_TRUE(fake::calls().empty()) << c.name;
+        }
+    }
+    fake::reset();
 }
 
 }  // namespace

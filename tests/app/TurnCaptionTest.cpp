@@ -20,6 +20,9 @@ TEST(TurnCaption, NamesTheTurnAndItsPlayerOnlyWhenTheyChange) {
     caption.show(kLast, 0, false);
     caption.show(0, 0, false);  // a guided match's next world (numbers wrap)
     caption.show(0, 0, false);
+    caption.show(0, 0, false, true);  // the recording lost: said once, and from then on
+    caption.show(0, 0, false, true);
+    caption.show(0, 1, false, true);
     EXPECT_EQ(fake::describeAll(fake::calls()),
               (std::vector<std::string>{
                   "SDL_WM_SetCaption(\"Vorlakin - world 18446744073709551615 - unit 1 (player)\", 0)",
@@ -27,6 +30,8 @@ TEST(TurnCaption, NamesTheTurnAndItsPlayerOnlyWhenTheyChange) {
                   "SDL_WM_SetCaption(\"Vorlakin - world 18446744073709551615 - unit 4 (player)\", 0)",
                   "SDL_WM_SetCaption(\"Vorlakin - world 18446744073709551615 - unit 1 (player)\", 0)",
                   "SDL_WM_SetCaption(\"Vorlakin - world 0 - unit 1 (player)\", 0)",
+                  "SDL_WM_SetCaption(\"Vorlakin - world 0 - unit 1 (player) - recording lost\", 0)",
+                  "SDL_WM_SetCaption(\"Vorlakin - world 0 - unit 2 (player) - recording lost\", 0)",
               }));
     fake::reset();
 }

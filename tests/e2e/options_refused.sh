@@ -34,6 +34,14 @@ refused stray "unexpected argument 'now'" --window now
 refused no-value "--size needs a value" --size
 refused size-zero "--size must be WIDTHxHEIGHT" --size 0x0
 refused size-huge "not '20000x600'" --window --size 20000x600
+refused size-8k-square "not '8192x8192'" --window --size 8192x8192
+refused window-empty "--window= has no value" --window=
+refused guided-empty "--guided= has no value" --guided= --window
+# A 10,000-character argument is named by its ends, escaped, in one short line.
+long=$(printf 'x%.0s' $(seq 10000))
+refused long-argument "unexpected argument 'xxx" "$long"
+[ "$(head -n 1 "$WORK/long-argument.err" | wc -c)" -lt 300 ] || fail "long-argument: the whole argument was echoed"
+refused escape-in-name "--replay '$WORK/\\e[2Jgame.rec': No such file" --replay "$WORK/"$'\e'"[2Jgame.rec"
 refused seed-negative "--seed must be a whole number" --seed -5
 refused seed-too-large "not '18446744073709551616'" --seed 18446744073709551616
 refused volume "--music-volume must be a whole number from 0 to 100" --music-volume 120

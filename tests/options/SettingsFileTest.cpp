@@ -1,4 +1,8 @@
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "OptionsFixture.h"
 #include "options/SettingsFile.h"
@@ -105,6 +109,54 @@ TEST_F(SettingsTest, AFileThatIsNoSettingsFileIsRefusedNotWaitedOn) {
 
     writeSettings(std::string(kMaxSettingsFileBytes + 1, '#'));
     EXPECT_EQ(read({}).problem, path + ": is larger than 64 KiB: no settings file");
+}
+
+// A settings file the system will not let be looked at holds no settings:
+// the plain start starts as it always has, and a start with options goes on
+// with them alone after one line. (A folder that may not be searched is the
+// usual cause; root may search any, so a loop of links and a name too long
+// stand in for it, and the folder itself when not root.)
+TEST_F(SettingsTest, ASettingsFileThatCannotBeReadIsNotUsed) {
+    mkdir((folder + "/config").c_str(), 0755);
+    const struct {
+        const char *name;
+        std::function<void()> make;
+        const char *error;
+    } cases[] = {
+        {"loop of links", [this] { symlink("vorlakin", (folder + "/config/vorlakin").c_str()); }, "Too many levels"},
+        {"name too long",
+         [this] { setenv("XDG_CONFIG_HOME", (folder + "/" + std::string(300, 'n')).c_str(), 1); }, "File name too long"},
+        {"folder not searchable",
+         [this] {
+             mkdir((folder + "/config/vorlakin").c_str(), 0755);
+             writeFile(settingsPath(), "window = true\n");
+             chmod((folder + "/config").c_str(), 0);
+         },
+         "Permission denied"},
+    };
+    for (const auto &c : cases) {
+        if (std::string(c.name) == "folder not searchable" && geteuid() == 0) continue;
+        c.make();
+        testing::internal::CaptureStderr();
+        const StartRequest plain = read({});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
+        ASSERT_EQ(plain.kind, StartRequest::kPlay) << c.name;
+        EXPECT_TRUE(plain.options.classic) << c.name;
+
+        testing::internal::CaptureStderr();
+        const StartRequest withOptions = read({"--size", "800x600"});
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(withOptions.kind, StartRequest::kPlay) << c.name;
+        EXPECT_FALSE(withOptions.options.window) << c.name;  // nothing taken from the file
+        EXPECT_EQ(withOptions.options.width, 800) << c.name;
+        EXPECT_NE(said.find(c.error), std::string::npos) << c.name << ": " << said;
+        EXPECT_NE(said.find("the settings file is not used"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_TRUE(fake::calls().empty());
+        chmodAll(folder);
+        unlink((folder + "/config/vorlakin").c_str());
+        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    }
 }
 
 TEST_F(SettingsTest, TheFileIsFoundWhereTheDesktopKeepsSettings) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "OptionsFixture.h"
+#include "shell/PrintableName.h"
 
 namespace {
 
@@ -58,11 +59,13 @@ TEST_F(CommandLineTable, GoodFormsOfEveryOption) {
              EXPECT_EQ(o.height, 600);
              EXPECT_FALSE(o.window);  // a size alone is full screen at that size
          }},
-        {{"--size=1x16384", "--window"},
+        {{"--size=1x8192", "--window"},
          [](const Options &o) {
              EXPECT_EQ(o.width, 1);
-             EXPECT_EQ(o.height, 16384);
+             EXPECT_EQ(o.height, 8192);
          }},
+        {{"--size=7680x4320"}, [](const Options &o) { EXPECT_EQ(o.width, 7680); }},
+        {{"--size=8192x4050"}, [](const Options &o) { EXPECT_EQ(o.height, 4050); }},
         {{"--size", "640x480", "--size", "1024x768"}, [](const Options &o) { EXPECT_EQ(o.width, 1024); }},
         {{"--seed", "0"},
          [](const Options &o) {
@@ -162,8 +165,11 @@ TEST_F(CommandLineTable, BadInputIsRefusedInOneLineBeforeAnythingStarts) {
         {{"--version=2"}, "--version takes no value"},
         {{"--size"}, "--size needs a value (WxH)"},
         {{"--size", "0x0"}, "--size must be WIDTHxHEIGHT"},
-        {{"--size", "16385x600"}, "not '16385x600'"},
-        {{"--size", "800x16385"}, "not '800x16385'"},
+        {{"--size", "8193x600"}, "each from 1 to 8192, at most 33177600 pixels in all (7680x4320; like 800x600), not '8193x600'"},
+        {{"--size", "800x8193"}, "not '800x8193'"},
+        {{"--size", "16384x16384"}, "not '16384x16384'"},
+        {{"--size", "8192x4051"}, "not '8192x4051'"},  // one row more than the pixels allowed
+        {{"--size", "7681x4320"}, "not '7681x4320'"},
         {{"--size", "800"}, "not '800'"},
         {{"--size", "800x"}, "not '800x'"},
         {{"--size", "x600"}, "not 'x600'"},
@@ -229,7 +235,23 @@ TEST_F(CommandLineTable, BadInputIsRefusedInOneLineBeforeAnythingStarts) {
         {{"--guided=sometimes"}, "--guided must be true or false"},
         {{"--guided", "--replay", "%/game.rec"}, "--guided cannot be used with --replay"},
         {{"--guided", "--rounds", "2", "--verify", "%/game.rec"}, "--guided cannot be used with --verify"},
-        {{"--size", "1\n2"}, "not '1?2'"},  // still one line
+        {{"--size", "1\n2"}, "not '1\\n2'"},  // still one line
+        // A switch given '=' and nothing is no value, refused like any other.
+        {{"--window="}, "--window= has no value: write --window alone, or --window=true or false"},
+        {{"--fullscreen="}, "--fullscreen= has no value"},
+        {{"--guided="}, "--guided= has no value: write --guided alone, or --guided=true or false"},
+        {{"--no-guided="}, "--no-guided= has no value"},
+        {{"--no-sound="}, "--no-sound= has no value"},
+        {{"--music="}, "--music= has no value"},
+        {{"--seed", "1", "--sound="}, "--sound= has no value"},
+        // Names and arguments are printed escaped and bounded, whatever they hold.
+        {{"--record", "%/a\nb\x1b[2J/game.rec"}, "the folder '%/a\\nb\\e[2J' does not exist"},
+        {{"--replay", "%/\x1b]0;title\x07.rec"}, "--replay '%/\\e]0;title\\x07.rec': No such file"},
+        {{"--" + std::string(10000, 'w')}, "unknown option '--wwww"},
+        {{std::string(10000, 'a')}, "unexpected argument 'aaaa"},
+        {{"--seed", std::string(10000, '9')}, "--seed must be a whole number"},
+        {{"--computer", std::string(10000, '2')}, "--computer must be"},
+        {{"--record", "%/" + std::string(250, 'd') + "/" + std::string(250, 'e') + "/game.rec"}, "' does not exist"},
     };
     for (const BadCase &c : cases) {
         fake::reset();
@@ -240,6 +262,9 @@ TEST_F(CommandLineTable, BadInputIsRefusedInOneLineBeforeAnythingStarts) {
         for (size_t at; (at = expected.find('%')) != std::string::npos;) expected.replace(at, 1, folder);
         EXPECT_NE(request.problem.find(expected), std::string::npos) << line << " gave: " << request.problem;
         EXPECT_EQ(request.problem.find('\n'), std::string::npos) << line;
+        EXPECT_EQ(request.problem.find('\x1b'), std::string::npos) << line;
+        // A name or a value in it is cut to its ends: the line stays short.
+        EXPECT_LE(request.problem.size(), 2 * kMaxPrintedName + 200) << line;
         EXPECT_TRUE(fake::calls().empty()) << line;
     }
     // Nothing was made or changed on the way.

@@ -48,6 +48,10 @@ int SDL_Init(Uint32 flags) {
     record("SDL_Init", {double(flags)});
     return fake::config().initResult;
 }
+int SDL_InitSubSystem(Uint32 flags) {
+    record("SDL_InitSubSystem", {double(flags)});
+    return 0;
+}
 void SDL_Quit() { record("SDL_Quit"); }
 void SDL_SetError(const char *fmt, ...) {
     fake::Busy busy;
