@@ -19,7 +19,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PLAY_PACKAGES := g++ cmake make pkg-config \
 	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev librsvg2-bin \
-	libcli11-dev libinih-dev \
+	libcli11-dev libinih-dev libenet-dev \
 	libsdl-ttf2.0-dev fonts-dejavu-core
 # The virtual screen that `make play` falls back to without a display.
 DEMO_PACKAGES := xvfb xauth xdotool imagemagick x11-utils

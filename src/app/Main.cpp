@@ -7,6 +7,7 @@
 
 #include "app/Display.h"
 #include "app/Loop.h"
+#include "app/NetGame.h"
 #include "app/Pacing.h"
 #include "app/Pause.h"
 #include "app/PlatformStart.h"
@@ -137,5 +138,6 @@ int main(int argc, char **argv) {
         return -1;
     }
     if (watching) return watchReplay(replay, options.replaySpeed, display);
+    if (options.network != Options::Network::None) return playNetGame(options, display);
     return playGame(options, display);
 }

@@ -43,6 +43,16 @@ std::string usageText(const std::string &settingsPath) {
         "      --speed N             with --replay: N times as fast, 1 to 16\n"
         "      --verify FILE         replay FILE with no window or sound, as fast as\n"
         "                            possible, and print the final world's hash\n"
+        "Network play (the traffic is not encrypted):\n"
+        "      --host [ADDRESS:]PORT host a game on PORT (default 27183), on every\n"
+        "                            address unless ADDRESS; it starts once every\n"
+        "                            seat is taken, or at once on Return (the\n"
+        "                            computer plays the empty seats)\n"
+        "      --players N           with --host: seats, the host's included, 2 to 4\n"
+        "                            (default 2); unit U plays from seat U mod N\n"
+        "      --join HOST[:PORT]    take a seat in a game hosted there; --computer\n"
+        "                            then plays this seat's units\n"
+        "      --watch HOST[:PORT]   follow a game hosted there, from its start\n"
         "  -h, --help                show this help and exit\n"
         "      --version             show the version and exit\n"
         "\n"
@@ -66,8 +76,9 @@ std::string usageText(const std::string &settingsPath) {
         "; are comments. The command line wins over the file.\n"
         "\n"
         "Exit status: 0 after a game or this help, 2 for a bad option or setting\n"
-        "(then nothing is played), 1 when no sound device can be opened, 255 when\n"
-        "the game cannot start. See vorlakin(6).\n";
+        "(then nothing is played), 1 when no sound device can be opened, 3 when a\n"
+        "network game could not be joined or broke off (the host left, or a world\n"
+        "differed: \"out of step\"), 255 when the game cannot start. See vorlakin(6).\n";
     return text;
 }
 
