@@ -24,7 +24,9 @@ bool LockstepSeat::next(FrameInput &input) {
         HeldKeys computerKeys;
         if (!paused_) computerKeys = computer_.nextFrame();
         if (lockstep_.leads()) {
-            keys = computer_.plays(team.currentUnit) ? keysOf(computerKeys) : keysOf(input);
+            // Once the round is decided the keys are the person's, who answers the result.
+            const bool computerPlays = team.livingUnits() >= 2 && computer_.plays(team.currentUnit);
+            keys = computerPlays ? keysOf(computerKeys) : keysOf(input);
             if (input.pause != lockstep_.takePauseRequest()) keys |= kKeyPause;
             lockstep_.giveInput(step_, keys);
         } else {
