@@ -90,4 +90,4 @@ private:
 };
 
 // The status of a network game that ended before the game did.
-constexpr int kNetworkGameBroken = 3;
+constexpr int kNetworkGameBroken = 4;

@@ -77,7 +77,7 @@ std::string usageText(const std::string &settingsPath) {
         "; are comments. The command line wins over the file.\n"
         "\n"
         "Exit status: 0 after a game or this help, 2 for a bad option or setting\n"
-        "(then nothing is played), 1 when no sound device can be opened, 3 when a\n"
+        "(then nothing is played), 1 when no sound device can be opened, 4 when a\n"
         "network game could not be joined or broke off (the host left, or a world\n"
         "differed: \"out of step\"), 255 when the game cannot start. See vorlakin(6).\n";
     return text;
