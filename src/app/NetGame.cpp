@@ -70,20 +70,18 @@ std::string whoPlays(const Lockstep &lockstep, int unit) {
 // each unit, set only when it changes.
 class NetCaption {
 public:
-    NetCaption(const Lockstep &lockstep, const Session &session) : lockstep_(lockstep), session_(session) {}
+    explicit NetCaption(const Lockstep &lockstep) : lockstep_(lockstep) {}
     void show(uint64_t worldNumber) {
         const int unit = world.team->currentUnit;
         std::string text = "Vorlakin - world " + std::to_string(worldNumber) + " - unit " + std::to_string(unit + 1) +
                            "'s turn (" + whoPlays(lockstep_, unit) + ")";
         if (lockstep_.seat() == kSpectatorSeat) text += " - watching";
-        if (session_.paused) text += " - paused";
         if (text != shown_) setCaption(text);
         shown_ = text;
     }
 
 private:
     const Lockstep &lockstep_;
-    const Session &session_;
     std::string shown_;
 };
 
@@ -205,7 +203,7 @@ int playNetGame(const Options &options, Display &display) {
     Session session;
     LockstepSeat seat(*lockstep, keyboard, computer, session.step, session.paused);
     NetPacing pacing(*lockstep, session, leftAsked);
-    NetCaption caption(*lockstep, session);
+    NetCaption caption(*lockstep);
     session.worldNumber = game.number;
     session.local = &seat;
     session.pacing = &pacing;
