@@ -19,7 +19,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PLAY_PACKAGES := g++ cmake make pkg-config \
 	libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
 	libstk-dev stk libsndfile1-dev libvorbis-dev libogg-dev librsvg2-bin \
-	libcli11-dev libinih-dev \
+	libcli11-dev libinih-dev libenet-dev \
 	libsdl-ttf2.0-dev fonts-dejavu-core
 # The virtual screen that `make play` falls back to without a display.
 DEMO_PACKAGES := xvfb xauth xdotool imagemagick x11-utils
@@ -55,7 +55,7 @@ BUILD_OPTIONS += -DVORLAKIN_TESTS=exactness
 endif
 WERROR ?= OFF
 
-.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame bench-guided bench-verify package fuzz fuzz-replay clean
+.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame bench-guided bench-verify package fuzz fuzz-replay fuzz-net clean
 
 deps:
 	$(call install_missing,$(TEST_PACKAGES))
@@ -165,6 +165,20 @@ ifeq ($(FUZZ_MERGE),1)
 else
 	$(BUILD)-fuzz/fuzz_replay -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=1024 -max_len=10000 \
 	  -artifact_prefix=$(BUILD)-fuzz/replay- $(BUILD)-fuzz/replay-corpus $(REPLAY_CORPUS)
+endif
+
+# The network message decoder under libFuzzer, from the kept corpus: `make
+# fuzz-net FUZZ_TIME=1800`; `FUZZ_MERGE=1` folds new finds into the corpus.
+NET_CORPUS := tests/net/corpus
+fuzz-net: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAKIN_FUZZ=ON
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_net_message
+	mkdir -p $(BUILD)-fuzz/net-corpus
+ifeq ($(FUZZ_MERGE),1)
+	$(BUILD)-fuzz/fuzz_net_message -merge=1 $(NET_CORPUS) $(BUILD)-fuzz/net-corpus
+else
+	$(BUILD)-fuzz/fuzz_net_message -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=1024 -max_len=2048 \
+	  -artifact_prefix=$(BUILD)-fuzz/net- $(BUILD)-fuzz/net-corpus $(NET_CORPUS)
 endif
 
 clean:

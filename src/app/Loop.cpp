@@ -6,7 +6,7 @@
 
 bool runDueSteps(Session &session) {
     const StepBatch batch = session.pacing->nextBatch();
-    for (int i = 0; i < batch.steps && !session.ended; ++i)
+    for (int i = 0; i < batch.steps && !session.ended && session.pacing->mayTakeStep(); ++i)
         runStep(session, batch.drawLast && i == batch.steps - 1);
     return !session.ended;
 }

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "app/Display.h"
+#include "app/ExitStatus.h"
 #include "app/Loop.h"
+#include "app/NetGame.h"
 #include "app/Pacing.h"
 #include "app/Pause.h"
 #include "app/PlatformStart.h"
@@ -32,8 +34,6 @@
 
 namespace {
 
-constexpr int kRecordingFailed = 1;  // the record file could not be written: nothing was played
-constexpr int kRecordingLost = 3;    // the game was played, but its recording failed on the way
 
 // A recording prepared and not yet started, to be taken back if the start
 // ends the program on its way (no sound device exits from inside it).
@@ -164,5 +164,11 @@ int main(int argc, char **argv) {
         return -1;
     }
     if (watching) return watchReplay(replay, options.replaySpeed, display);
+    if (options.network != Options::Network::None) {
+        // Begun, or taken back, inside: its header waits for the host's world.
+        const int status = playNetGame(options, display, recording);
+        preparedRecording = nullptr;
+        return status;
+    }
     return playGame(options, display, worldNumber, recording);
 }

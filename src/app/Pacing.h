@@ -22,6 +22,9 @@ public:
     virtual StepBatch nextBatch() = 0;
     // After the frame's picture is shown and the pointer put back.
     virtual void restAfterFrame() {}
+    // Before each step of a batch: false stops the batch there (a network
+    // game whose next step's input is not in yet, or whose turn passed).
+    virtual bool mayTakeStep() { return true; }
 };
 
 // One drawn step at a time with a fixed rest in each frame: the game's own

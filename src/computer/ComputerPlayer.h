@@ -28,6 +28,8 @@ public:
     ComputerPlayer(uint32_t units, Level level, uint64_t worldNumber, int stepsPerFrame = kThinkStepsPerFrame);
 
     bool plays(int unit) const { return unit >= 0 && unit < 32 && ((units_ >> unit) & 1u); }
+    // From the next frame on it plays these units too (a player who left).
+    void takeOver(uint32_t units) { units_ |= units; }
     HeldKeys nextFrame();
 
     bool thinking() const { return state_ == State::Thinking; }

@@ -29,6 +29,7 @@ const Valued kValued[] = {
     {"size", "WxH"},           {"seed", "N"},      {"music-volume", "PERCENT"}, {"effects-volume", "PERCENT"},
     {"record", "FILE"},        {"replay", "FILE"}, {"verify", "FILE"},          {"speed", "N"},
     {"computer", "LIST"},      {"level", "LEVEL"},      {"rounds", "N"},
+    {"host", "[ADDRESS:]PORT"}, {"join", "HOST[:PORT]"}, {"watch", "HOST[:PORT]"}, {"players", "N"},
 };
 constexpr size_t kSwitchCount = sizeof kSwitches / sizeof kSwitches[0];
 constexpr size_t kValuedCount = sizeof kValued / sizeof kValued[0];

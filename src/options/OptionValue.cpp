@@ -119,6 +119,13 @@ std::string readLevel(const std::string &value, Level &out) {
     return "must be easy, normal or hard, not " + quoted(value);
 }
 
+std::string readNetwork(const std::string &value, Options::Network network, Options &options) {
+    const std::string problem = network == Options::Network::Host ? readHostEndpoint(value, options.endpoint)
+                                                                  : readPeerEndpoint(value, options.endpoint);
+    if (problem.empty()) options.network = network;
+    return problem;
+}
+
 }  // namespace
 
 const char *const kSettingNames[] = {"window", "size",   "seed",   "sound",    "music",  "music-volume", "effects-volume",
@@ -146,5 +153,9 @@ std::string setOption(Options &options, const std::string &name, const std::stri
     if (name == "level") return readLevel(value, options.computerLevel);
     if (name == "guided") return readSwitch(value, options.guided);
     if (name == "rounds") return readBounded(value, 0, kMaxMatchRounds, options.rounds, " (0: until Escape)");
+    if (name == "host") return readNetwork(value, Options::Network::Host, options);
+    if (name == "join") return readNetwork(value, Options::Network::Join, options);
+    if (name == "watch") return readNetwork(value, Options::Network::Watch, options);
+    if (name == "players") return readBounded(value, kMinNetPlayers, kMaxNetPlayers, options.players, " (seats, the host's included)");
     return "is no option of this game";
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "computer/Level.h"
+#include "net/Endpoint.h"
 
 // How the player asked the game to start: the command line over the settings
 // file over these defaults. The defaults are the game's classic start: full
@@ -39,12 +40,19 @@ struct Options {
     bool guided = false;
     int rounds = 0;  // rounds in a guided match; 0: until Escape
 
+    // Network play: host a game, join one, or watch one.
+    enum class Network { None, Host, Join, Watch };
+    Network network = Network::None;
+    Endpoint endpoint;  // where to listen, or the host to reach
+    int players = 2;    // hosting: seats in all, the host's included
     // True when nothing was asked for: the classic start, with no extras at all
     // (no pause key, no window toggle, nothing written).
     bool classic = true;
 };
 
 constexpr int kMaxReplaySpeed = 16;
+constexpr int kMinNetPlayers = 2;
+constexpr int kMaxNetPlayers = 4;
 
 // The mixer's level, 0 to MIX_MAX_VOLUME (128), for a volume in percent,
 // rounded to the nearest: 50 gives the classic music level 64, 100 gives 128.

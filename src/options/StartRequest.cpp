@@ -20,6 +20,27 @@ bool wasGiven(const Given &given, const char *name) {
     return false;
 }
 
+// Network options with each other and with the rest; "" when there are none.
+std::string networkConflict(const Given &given, const Options &options) {
+    const char *first = nullptr;
+    for (const char *name : {"host", "join", "watch"}) {
+        if (!wasGiven(given, name)) continue;
+        if (first) return std::string("--") + first + " and --" + name + " cannot be used together";
+        first = name;
+    }
+    if (wasGiven(given, "players") && options.network != Options::Network::Host) return "--players works only with --host";
+    if (!first) return "";
+    for (const char *name : {"replay", "verify"})
+        if (wasGiven(given, name)) return std::string("--") + first + " and --" + name + " cannot be used together";
+    if (options.network == Options::Network::Host) return "";
+    // The host chooses the world and the way of play; a spectator plays nothing.
+    for (const char *name : {"seed", "guided", "rounds"})
+        if (wasGiven(given, name)) return std::string("--") + name + " cannot be used with --" + first + ": the host chooses it";
+    if (options.network == Options::Network::Watch && wasGiven(given, "computer"))
+        return "--computer cannot be used with --watch: a spectator plays nothing";
+    return "";
+}
+
 // Options that make no sense together; "" when there are none.
 std::string conflictBetween(const Given &given, const Options &options) {
     const char *const gameFiles[] = {"record", "replay", "verify"};
@@ -44,7 +65,7 @@ std::string conflictBetween(const Given &given, const Options &options) {
             return std::string("--") + name + " cannot be used with --" + recordedBy +
                    ": a recorded game carries its own way of play";
     if (wasGiven(given, "rounds") && !options.guided) return "--rounds works only with --guided";
-    return "";
+    return networkConflict(given, options);
 }
 
 // Makes each file name the player's and checks that it will do.

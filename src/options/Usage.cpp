@@ -48,6 +48,17 @@ std::string usageText(const std::string &settingsPath) {
         "      --speed N             with --replay: N times as fast, 1 to 16\n"
         "      --verify FILE         replay FILE with no window or sound, as fast as\n"
         "                            possible, and print the final world's hash\n"
+        "Network play (the traffic is not encrypted):\n"
+        "      --host [ADDRESS:]PORT host a game on PORT (default 27183), on every\n"
+        "                            address unless ADDRESS; it starts once every\n"
+        "                            seat is taken, or at once on Return (the\n"
+        "                            computer plays the empty seats)\n"
+        "      --players N           with --host: seats, the host's included, 2 to 4\n"
+        "                            (default 2); the units are dealt to the seats\n"
+        "                            in turn, the host's first\n"
+        "      --join HOST[:PORT]    take a seat in a game hosted there; --computer\n"
+        "                            then plays this seat's units\n"
+        "      --watch HOST[:PORT]   follow a game hosted there, from its start\n"
         "  -h, --help                show this help and exit\n"
         "      --version             show the version and exit\n"
         "\n"
@@ -76,7 +87,9 @@ std::string usageText(const std::string &settingsPath) {
         "(then nothing is played), 1 when no sound device can be opened or the\n"
         "--record file cannot be written (then no window opens), 3 after a game\n"
         "whose recording was lost on the way (a full disk, the file removed or\n"
-        "replaced), 255 when the game cannot start. See vorlakin(6).\n";
+        "replaced), 4 when a network game could not be joined or broke off (the\n"
+        "host left, or a world differed: \"out of step\"), 255 when the game cannot\n"
+        "start. See vorlakin(6).\n";
     return text;
 }
 

@@ -24,6 +24,11 @@ void Recording::abandon() {
     open_ = false;
 }
 
+void Recording::start(const ReplayHeader &header) {
+    if (open_) writer_.begin(header);
+    start();
+}
+
 void Recording::start() {
     clearFrameInput(last_);
     frame_ = 0;

@@ -28,6 +28,8 @@ public:
     void abandon();
     // The game starts: the header in place, the World as generated.
     void start();
+    // start() with the header a network game's host gave.
+    void start(const ReplayHeader &header);
     // prepare() and start() at once: false when the file cannot be written.
     bool open(const char *path, const ReplayHeader &header);
     // Every part of every drain, the World still as the step's frame left it.

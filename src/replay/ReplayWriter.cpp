@@ -137,6 +137,18 @@ bool ReplayWriter::begin() {
     return writeAll(header_, headerSize_);
 }
 
+bool ReplayWriter::begin(const ReplayHeader &header) {
+    if (fd_ < 0) return false;
+    headerSize_ = encodeReplayHeader(header, header_);
+    // A file prepare() made already holds the first header: written again.
+    if (begun_ && ::lseek(fd_, 0, SEEK_SET) != 0) {
+        fail(std::strerror(errno));
+        return false;
+    }
+    begun_ = false;
+    return begin();
+}
+
 void ReplayWriter::abandon() {
     if (created_ && fd_ >= 0 && stillInPlace()) ::unlink(path_.c_str());
     if (fd_ >= 0) ::close(fd_);

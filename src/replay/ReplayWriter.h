@@ -28,6 +28,9 @@ public:
     bool prepare(const char *path, const ReplayHeader &header);
     // The game starts: an existing file is emptied and given the header.
     bool begin();
+    // begin() with another header than prepare() was given (a network game's,
+    // known only once the host has answered).
+    bool begin(const ReplayHeader &header);
     // The start failed: a file prepare() made is removed, one that was there
     // is left as it was.
     void abandon();

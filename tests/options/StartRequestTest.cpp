@@ -126,6 +126,28 @@ TEST_F(CommandLineTable, GoodFormsOfEveryOption) {
         {{"--guided", "--rounds", "3"}, [](const Options &o) { EXPECT_EQ(o.rounds, 3); }},
         {{"--guided", "--rounds=0"}, [](const Options &o) { EXPECT_EQ(o.rounds, 0); }},
         {{"--rounds", "1000", "--guided"}, [](const Options &o) { EXPECT_EQ(o.rounds, 1000); }},
+        {{"--host", "4000"},
+         [](const Options &o) {
+             EXPECT_EQ(o.network, Options::Network::Host);
+             EXPECT_EQ(o.endpoint.host, "");  // every address
+             EXPECT_EQ(o.endpoint.port, 4000);
+             EXPECT_EQ(o.players, 2);
+         }},
+        {{"--host", "127.0.0.1:65535", "--players", "4", "--guided", "--rounds", "2"},
+         [](const Options &o) {
+             EXPECT_EQ(o.endpoint.host, "127.0.0.1");
+             EXPECT_EQ(o.endpoint.port, 65535);
+             EXPECT_EQ(o.players, 4);
+         }},
+        {{"--join", "game-box.example"},
+         [](const Options &o) {
+             EXPECT_EQ(o.network, Options::Network::Join);
+             EXPECT_EQ(o.endpoint.host, "game-box.example");
+             EXPECT_EQ(o.endpoint.port, kDefaultPort);
+         }},
+        {{"--join", "10.1.2.3:1", "--computer", "all", "--record", "%/net.rec"},
+         [](const Options &o) { EXPECT_EQ(o.endpoint.port, 1); }},
+        {{"--watch", "localhost:27183"}, [](const Options &o) { EXPECT_EQ(o.network, Options::Network::Watch); }},
     };
     for (const GoodCase &c : cases) {
         fake::reset();
@@ -252,6 +274,29 @@ TEST_F(CommandLineTable, BadInputIsRefusedInOneLineBeforeAnythingStarts) {
         {{"--seed", std::string(10000, '9')}, "--seed must be a whole number"},
         {{"--computer", std::string(10000, '2')}, "--computer must be"},
         {{"--record", "%/" + std::string(250, 'd') + "/" + std::string(250, 'e') + "/game.rec"}, "' does not exist"},
+        {{"--host"}, "--host needs a value ([ADDRESS:]PORT)"},
+        {{"--host", "0"}, "--host must be [ADDRESS:]PORT with a port from 1 to 65535"},
+        {{"--host", "65536"}, "--host must be"},
+        {{"--host", "box:"}, "--host must be"},
+        {{"--host", ":4000"}, "--host must be"},
+        {{"--host", "::1:4000"}, "--host must be"},
+        {{"--host", "a/b:4000"}, "--host must be"},
+        {{"--join", ""}, "--join must be HOST[:PORT] with a port from 1 to 65535"},
+        {{"--join", "box:0"}, "--join must be"},
+        {{"--join", "box:12a"}, "--join must be"},
+        {{"--join", "$(reboot)"}, "--join must be"},
+        {{"--join", std::string(254, 'a')}, "--join must be"},
+        {{"--watch", "box:4000:5"}, "--watch must be"},
+        {{"--players", "3"}, "--players works only with --host"},
+        {{"--host", "4000", "--players", "5"}, "--players must be a whole number from 2 to 4"},
+        {{"--host", "4000", "--players", "1"}, "not '1'"},
+        {{"--host", "4000", "--join", "box"}, "--host and --join cannot be used together"},
+        {{"--join", "box", "--watch", "box"}, "--join and --watch cannot be used together"},
+        {{"--host", "4000", "--replay", "%/game.rec"}, "--host and --replay cannot be used together"},
+        {{"--watch", "box", "--verify", "%/game.rec"}, "--watch and --verify cannot be used together"},
+        {{"--join", "box", "--seed", "4"}, "--seed cannot be used with --join: the host chooses it"},
+        {{"--watch", "box", "--guided"}, "--guided cannot be used with --watch: the host chooses it"},
+        {{"--watch", "box", "--computer", "2"}, "--computer cannot be used with --watch: a spectator plays nothing"},
     };
     for (const BadCase &c : cases) {
         fake::reset();
