@@ -25,6 +25,7 @@ net_host host --players 2 --seed "$SEED" --computer all --record "$WORK/host.vkr
 # Another version is refused before it takes anything.
 answer=$(net_probe hello "$PORT" 0.0-other player)
 [ "$answer" = "refused: the game's versions differ" ] || net_fail "another version was answered \"$answer\""
+net_says host ": the game's versions differ" || net_fail "the host did not say why it refused another version"
 echo "ok: another version: $answer"
 
 net_start guest --join "127.0.0.1:$PORT" --computer all --record "$WORK/guest.vkr"
@@ -34,11 +35,12 @@ net_await_line host "player 2 joined"
 # connection. The host drops that sender without telling it (ENet's reset),
 # so the sender hears either a disconnection or nothing: the host's line and
 # the game going on are what count.
-net_probe garbage "$PORT" 50 7 >"$WORK/garbage.answer" &
+"$NET_PROBE" garbage "$PORT" 50 7 >"$WORK/garbage.answer" 2>&1 &
 garbage_pid=$!
 NET_HELPERS+=("$garbage_pid")
 answer=$(net_probe hello "$PORT" "$NET_VERSION" player)
 [[ "$answer" == "refused: every seat is taken"* ]] || net_fail "a player too many was answered \"$answer\""
+net_says host ": every seat is taken" || net_fail "the host did not say why it refused a player too many"
 echo "ok: a player too many: $answer"
 answer=$(net_probe hello "$PORT" "$NET_VERSION" spectator)
 [[ "$answer" == "welcome seat "* ]] || net_fail "a spectator was answered \"$answer\""
@@ -46,7 +48,7 @@ echo "ok: a spectator: $answer"
 net_await_line host "a bad message from"
 net_running host || net_fail "the game ended before the random bytes came: a longer game is needed"
 wait "$garbage_pid"
-answer=$(cat "$WORK/garbage.answer")
+answer=$(tail -n 1 "$WORK/garbage.answer")
 [[ "$answer" == disconnected || "$answer" == "no answer" ]] || net_fail "random bytes were answered \"$answer\""
 echo "ok: random bytes: $(grep -F "a bad message from" "$WORK/host.err"); the sender heard: $answer"
 

@@ -165,13 +165,15 @@ net_host() {
     for ((try = 1; try <= NET_PORT_TRIES; ++try)); do
         PORT=$((NET_PORT_LOW + RANDOM % NET_PORT_SPAN))
         net_start "$name" --host "127.0.0.1:$PORT" "$@"
-        net_wait "$name" "listening" net_said_or_ended "$name" "hosting on"
+        net_wait "$name" "listening" net_host_answered "$name"
         net_says "$name" "hosting on" && return 0
+        net_says "$name" "cannot host on" ||
+            net_fail "$name ended before it listened (still there: $(ps -o pid=,stat=,args= -p "${NET_PID[$name]}"))"
         net_await_exit "$name"
-        net_says "$name" "cannot host on" || net_fail "$name ended before it listened (status $NET_STATUS)"
     done
     net_fail "no free port for $name in $NET_PORT_TRIES tries"
 }
+net_host_answered() { net_says "$1" "hosting on" || net_says "$1" "cannot host on" || ! net_running "$1"; }
 
 # net_unused_port: a UDP port on 127.0.0.1 that nothing listens on (the
 # kernel's choice, let go at once).
