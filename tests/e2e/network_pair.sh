@@ -16,9 +16,9 @@ SEED=1
 # Nobody at the port: the guest gives up after its connection timeout (5 s).
 started=$SECONDS
 net_start lonely --join "127.0.0.1:$(net_unused_port)"
-net_expect_exit lonely 3
+net_expect_exit lonely "$NET_BROKEN_STATUS"
 net_says lonely "no answer from 127.0.0.1:" || net_fail "the lonely guest did not say \"no answer from\""
-echo "ok: a join with no host ended with status 3 in $((SECONDS - started)) s: $(tail -n 1 "$WORK/lonely.err")"
+echo "ok: a join with no host ended with status $NET_BROKEN_STATUS in $((SECONDS - started)) s: $(tail -n 1 "$WORK/lonely.err")"
 
 started=$SECONDS
 net_host host --players 2 --seed "$SEED" --computer all --record "$WORK/host.vkr"

@@ -21,6 +21,8 @@ NET_WINDOW=(--window --size 320x240 --no-sound)
 NET_PORT_LOW=20000
 NET_PORT_SPAN=12000
 NET_PORT_TRIES=10
+# The status of a network game that could not be joined or broke off.
+NET_BROKEN_STATUS=4
 # The longest a whole network game may take here, start to end: generous, for
 # the slowest machine. No test depends on it being shorter.
 NET_GAME_LIMIT=${NET_GAME_LIMIT:-600}
@@ -70,6 +72,11 @@ net_fail() {
 net_start() {
     local name=$1
     shift
+    # Emptied here, not by the background start: a wait must never read an
+    # earlier side's words under the same name.
+    : >"$WORK/$name.out"
+    : >"$WORK/$name.err"
+    rm -f "$FRAME_DIR/$name.frames"
     (cd "$GAME_COPY" && E2E_FRAME_FILE=$FRAME_DIR/$name.frames exec "$GAME_EXE" "${NET_WINDOW[@]}" "$@" \
         </dev/null >"$WORK/$name.out" 2>"$WORK/$name.err") &
     NET_PID[$name]=$!
