@@ -55,7 +55,7 @@ BUILD_OPTIONS += -DVORLAKIN_TESTS=exactness
 endif
 WERROR ?= OFF
 
-.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame bench-guided bench-verify package fuzz fuzz-replay fuzz-net clean
+.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame bench-guided bench-verify bench-net package fuzz fuzz-replay fuzz-net clean
 
 deps:
 	$(call install_missing,$(TEST_PACKAGES))
@@ -117,6 +117,7 @@ bench: bench-build
 	@bash bench/game/frame_profile.sh $(BUILD)
 	@bash bench/game/guided_pace.sh $(BUILD)
 	@bash bench/game/verify_pace.sh $(BUILD)
+	@bash bench/net/net_pace.sh $(BUILD)
 
 # The real game in Xvfb: start-up step by step; a frame's CPU by object and
 # function; guided play's steps and pictures a second; --verify's pace, in
@@ -132,6 +133,12 @@ bench-guided: bench-build
 
 bench-verify: build
 	@bash bench/game/verify_pace.sh $(BUILD)
+
+# Network play on 127.0.0.1 in Xvfb: the bytes a second each side sends, the
+# game's time direct and through a slow or lossy relay, a spectator's
+# catch-up scaled to a 10-minute game. Some minutes.
+bench-net: build
+	@bash bench/net/net_pace.sh $(BUILD)
 
 # A Debian package of the game, built as Debian builds one (GCC, Debian's
 # flags, hardening included) in a build folder of its own, and left there.

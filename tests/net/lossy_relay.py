@@ -19,7 +19,8 @@ the order that side sent in, not on how the two directions interleave.
 
 With --ready-file the file holds "ready" once the relay listens, or the port
 number when --listen asked for port 0. It stops after --max-seconds or on
-SIGTERM/SIGINT, and prints one line of counts to stderr. Python 3 standard
+SIGTERM/SIGINT, and prints one line of counts to stderr (datagrams each way,
+what was dropped and why, and the bytes delivered each way). Python 3 standard
 library only: one thread, a selector and a heap of timed sends.
 """
 
@@ -106,6 +107,7 @@ class Counts:
     def __init__(self):
         self.received = [0, 0]   # datagrams read, per direction
         self.sent = [0, 0]       # datagrams delivered, copies included, per direction
+        self.sent_bytes = [0, 0] # their payload in bytes (no UDP or IP header), per direction
         self.lost = 0            # dropped on purpose (--loss)
         self.queue_full = 0      # dropped: MAX_QUEUED or MAX_QUEUED_BYTES reached
         self.too_long = 0        # dropped: over MAX_DATAGRAM
@@ -117,11 +119,12 @@ class Counts:
         dropped = self.lost + self.queue_full + self.too_long + self.no_room + self.send_failed
         return ("lossy_relay: to server %d in %d out, to clients %d in %d out, dropped %d "
                 "(lost %d, queue full %d, too long %d, new client refused %d, send failed %d), "
-                "duplicated %d, still queued %d, seed %d"
+                "duplicated %d, still queued %d, seed %d, bytes out to server %d, to clients %d"
                 % (self.received[TO_SERVER], self.sent[TO_SERVER],
                    self.received[TO_CLIENT], self.sent[TO_CLIENT], dropped,
                    self.lost, self.queue_full, self.too_long, self.no_room, self.send_failed,
-                   self.duplicated, still_queued, seed))
+                   self.duplicated, still_queued, seed,
+                   self.sent_bytes[TO_SERVER], self.sent_bytes[TO_CLIENT]))
 
 
 class Client:
@@ -271,6 +274,7 @@ class Relay:
                 self.counts.send_failed += 1
                 continue
             self.counts.sent[direction] += 1
+            self.counts.sent_bytes[direction] += len(payload)
 
     def run(self):
         deadline = time.monotonic() + self.args.max_seconds
