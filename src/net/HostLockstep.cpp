@@ -100,7 +100,7 @@ void HostLockstep::poll(int waitMs) {
                 } else {
                     say("a bad message from " + describePeer(event.peer) + " (" + problem + "): disconnected");
                     Peer info = found->second;
-                    enet_peer_reset(event.peer);
+                    enet_peer_disconnect_now(event.peer, 0);  // told, once, without waiting for it
                     dropped(event.peer, info);
                 }
             }
