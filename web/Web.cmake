@@ -64,5 +64,7 @@ target_link_libraries(vorlakin PRIVATE vorlakin_web_core)
 target_link_options(vorlakin PRIVATE ${WEB_SDL_FLAGS} -sENVIRONMENT=web -sLEGACY_GL_EMULATION=1
                     -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=FS ${WEB_PRELOAD})
 set_property(TARGET vorlakin APPEND PROPERTY LINK_DEPENDS ${WEB_SOUNDS})
-add_custom_command(TARGET vorlakin POST_BUILD
-                   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/index.html ${WEB_DIR}/page.js ${CMAKE_BINARY_DIR})
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/page.js
+                   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/index.html ${WEB_DIR}/page.js ${CMAKE_BINARY_DIR}
+                   DEPENDS ${WEB_DIR}/index.html ${WEB_DIR}/page.js)
+add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/page.js)

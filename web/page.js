@@ -38,11 +38,16 @@ var Module = {
   arguments: queryArguments(location.search),
   print: function (line) { show(line, false); },
   printErr: function (line) {
-    // Emscripten's GL emulation announces itself; that is no error of the game's.
-    if (line.startsWith('WARNING: using emscripten GL emulation')) return;
+    // Emscripten's GL emulation announces itself and names the calls it
+    // leaves to WebGL's defaults (glShadeModel: smooth, the game's own
+    // choice); that is no error of the game's.
+    if (/^WARNING: using emscripten GL|^TODO: glShadeModel/.test(line)) return;
     show(line, true);
     console.error(line);
   },
+  // The sounds are decoded by Web Audio when the game loads them, from the
+  // packed files, rather than by the loader with a deadline of its own.
+  noAudioDecoding: true,
   setStatus: function (text) { statusLine.textContent = text; },
   preRun: [function () {
     if (!replayData) return;

@@ -16,4 +16,11 @@ if(VORLAKIN_WEB_TESTS)
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/exactness.sh $<TARGET_FILE:vorlakin>
                    $<TARGET_FILE:world_hashes> ${VORLAKIN_WEB_BUILD} ${CMAKE_SOURCE_DIR}/tests/replay)
   set_tests_properties(web_exactness PROPERTIES TIMEOUT 1200 LABELS web)
+
+  # The page in a real browser (browser.js says what it checks); its
+  # screenshots and the game it recorded are kept in web-shots/.
+  add_test(NAME web_browser
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/browser.sh ${VORLAKIN_WEB_BUILD} ${CMAKE_BINARY_DIR}/web-test-node
+                   ${CMAKE_BINARY_DIR}/web-shots $<TARGET_FILE:vorlakin>)
+  set_tests_properties(web_browser PROPERTIES TIMEOUT 1800 LABELS web)
 endif()
