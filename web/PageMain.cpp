@@ -15,6 +15,7 @@
 #include "app/Pacing.h"
 #include "app/Pause.h"
 #include "app/PlatformStart.h"
+#include "app/ReplayRun.h"
 #include "app/Session.h"
 #include "app/Shutdown.h"
 #include "app/TurnCaption.h"
@@ -27,6 +28,8 @@
 #include "options/Options.h"
 #include "options/StartRequest.h"
 #include "replay/Recording.h"
+#include "replay/ReplayCheck.h"
+#include "replay/ReplaySource.h"
 #include "shell/Random.h"
 #include "shell/World.h"
 
@@ -61,11 +64,24 @@ struct PageGame {
     std::unique_ptr<ComputerPlayer> computer;
     std::unique_ptr<ComputerSource> computerSeat;
     GuidedPlay guided;
+    // A replay watched: the native watchReplay's loop, a frame at a time.
+    OpenedReplay replay;
+    std::unique_ptr<ReplaySource> replaySource;
+    std::unique_ptr<ReplayCheck> check;
 };
 
 PageGame *game = nullptr;
 
 void endGame() {
+    if (game->check) {
+        // Prints "frames N hash H" and any difference, as the native game does.
+        game->check->finish(game->session.step - 1, game->session.stopped);
+        if (game->replay.header.guided) stopGuidedPlay(game->guided);
+        shutdownGame();
+        emscripten_cancel_main_loop();
+        EM_ASM({ if (Module['gameEnded']) Module['gameEnded'](UTF8ToString($0)); }, "");
+        return;
+    }
     if (game->options.guided) stopGuidedPlay(game->guided);
     const bool recorded = game->recording.isOpen();
     game->recording.close();
@@ -130,6 +146,44 @@ void startGame(PageGame &g) {
     }
 }
 
+// The viewer's own key: Escape stops the replay.
+bool viewerLeft() {
+    SDL_Event event;
+    bool left = false;
+    while (SDL_PollEvent(&event))
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) left = true;
+    return left;
+}
+
+// The opened replay played in the page, checked as it goes, at the steady step
+// rate whatever speed was asked: the page draws when the browser is ready.
+void startWatching(PageGame &g) {
+    const ReplayHeader &header = g.replay.header;
+    seedRandom(gameRandom, header.seed);
+    generateWorld();
+    g.pauseScreen = std::make_unique<PauseScreen>(g.display, !world.sounds.silent, false);
+    Session &session = g.session;
+    if (header.guided) {
+        GuidedSetup setup;
+        setup.seed = header.seed;
+        setup.rounds = header.rounds;
+        setup.width = g.display.width;
+        setup.height = g.display.height;
+        startGuidedPlay(g.guided, setup);
+        session.guided = &g.guided;
+    }
+    g.replaySource = std::make_unique<ReplaySource>(g.replay.reader);
+    g.check = std::make_unique<ReplayCheck>(g.replay.reader, header, g.replay.path.c_str(), kGameVersion);
+    session.worldNumber = header.seed;
+    session.local = g.replaySource.get();
+    session.check = g.check.get();
+    session.pacing = &g.pace;
+    session.recentres = false;
+    session.pauseScreen = g.pauseScreen.get();
+    session.display = &g.display;
+    session.viewerLeft = viewerLeft;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -137,13 +191,21 @@ int main(int argc, char **argv) {
     const StartRequest request = readStartRequest(argc, argv);
     if (request.kind != StartRequest::kPlay) return answerWithoutPlaying(request);
 
+    // A replay checked without a window prints its line; one to watch is read
+    // before the picture starts, as natively.
+    if (!request.options.verifyPath.empty()) return verifyReplay(request.options.verifyPath.c_str());
     game = new PageGame;
     game->options = request.options;
+    const bool watching = !game->options.replayPath.empty();
+    if (watching && !openReplay(game->replay, game->options.replayPath.c_str())) return kReplayUnreadable;
     if (!startPlatform(game->options, game->display)) {
         SDL_Quit();
         return -1;
     }
-    startGame(*game);
+    if (watching)
+        startWatching(*game);
+    else
+        startGame(*game);
     // 0: at the browser's animation frames. Never returns: main's stack is
     // left, which is why the game lives on the heap.
     emscripten_set_main_loop(animationFrame, 0, 1);

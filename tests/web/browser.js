@@ -5,7 +5,7 @@
 //   2. Keys sent to the page turn the barrel and fire: the turn passes to the
 //      next unit (the page's title), and the game's recording holds the keys
 //      and verifies natively and in node to the same line.
-//   3. ?guided&computer=all&rounds=1&seed=3 plays its round to the result.
+//   3. ?guided&computer=all&rounds=1&seed=3 plays on by itself and verifies natively.
 //   4. Bad options are refused on the page with the command line's message.
 // No page may log an error. Each wait has a generous deadline; none is timed.
 'use strict';
@@ -183,11 +183,24 @@ async function keysTurnAndFire(browser, port, errors) {
   await page.close();
 }
 
+// Guided play with the computer at every unit: the round goes on by itself
+// (the turn passes from unit to unit); left with Escape, its recording
+// verifies natively to the line node prints.
 async function guidedRound(browser, port, errors) {
-  const page = await openPage(browser, port, '?guided&computer=all&rounds=1&seed=3', errors);
-  await waitFor('the round to end', () => page.evaluate(() => window.vorlakinEnded === true));
-  await canvasPicture(page, 'guided_result');
-  console.log('guided: the round played to its end; title "' + (await page.title()) + '"');
+  const page = await openPage(browser, port, '?guided&computer=all&rounds=1&seed=3&window&size=640x480', errors);
+  await waitFor('the second unit\'s turn', async () => /unit 2/.test(await page.title()));
+  await canvasPicture(page, 'guided');
+  await page.focus('#canvas');
+  await page.keyboard.press('Escape');
+  await waitFor('the game to end', () => page.evaluate(() => window.vorlakinEnded === true));
+  const bytes = Uint8Array.from(await page.evaluate(() => Array.from(Module.FS.readFile('/game.vkr'))));
+  const file = path.join(shotsDir, 'page_guided.vkr');
+  fs.writeFileSync(file, bytes);
+  const native = spawnSync(vorlakin, ['--verify', file], { encoding: 'utf8', env: { ...process.env, DISPLAY: '' } });
+  const web = spawnSync('node', [path.join(webBuild, 'vorlakin-verify.js'), file], { encoding: 'utf8' });
+  if (native.status !== 0 || native.stdout !== web.stdout || web.status !== 0)
+    fail('the page\'s guided game does not verify the same: ' + native.stdout + native.stderr + ' / ' + web.stdout + web.stderr);
+  console.log('guided: the computer played on; the recording verifies natively and in node: ' + native.stdout.trim());
   await page.close();
 }
 
