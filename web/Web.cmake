@@ -11,6 +11,11 @@ file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.c
 list(REMOVE_ITEM WEB_GAME_SOURCES
      ${CMAKE_SOURCE_DIR}/src/app/Main.cpp
      ${CMAKE_SOURCE_DIR}/src/options/SettingsFile.cpp)
+# Network play speaks ENet over UDP, which a page cannot: not in the page,
+# but for the option code's reading of an address (Endpoint).
+file(GLOB WEB_NET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/net/*.cpp ${CMAKE_SOURCE_DIR}/src/app/Net*.cpp)
+list(REMOVE_ITEM WEB_NET_SOURCES ${CMAKE_SOURCE_DIR}/src/net/Endpoint.cpp)
+list(REMOVE_ITEM WEB_GAME_SOURCES ${WEB_NET_SOURCES})
 list(APPEND WEB_GAME_SOURCES ${WEB_DIR}/NoSettingsFile.cpp ${WEB_DIR}/MissingGl.cpp)
 
 # CLI11 is headers only: Debian's, seen through a folder of their own so that
