@@ -10,6 +10,8 @@ ifneq ($(findstring clang,$(CXX)),)
 BUILD ?= build-clang
 endif
 BUILD ?= build
+# The browser build's folder (make web).
+WEB_BUILD := build-web
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -23,11 +25,14 @@ PLAY_PACKAGES := g++ cmake make pkg-config \
 	libsdl-ttf2.0-dev fonts-dejavu-core
 # The virtual screen that `make play` falls back to without a display.
 DEMO_PACKAGES := xvfb xauth xdotool imagemagick x11-utils
+# The browser build and its test in a real browser.
+WEB_PACKAGES := emscripten chromium
 # And what the tests, the benchmarks, the fuzzer and the package need besides.
 TEST_PACKAGES := $(PLAY_PACKAGES) $(DEMO_PACKAGES) clang libx11-dev libxtst-dev \
 	libgtest-dev libbenchmark-dev sox vorbis-tools \
 	libsdl1.2-compat-shim desktop-file-utils libglib2.0-bin appstream man-db lintian dpkg-dev fakeroot file \
-	libfuzzer-14-dev valgrind openbox bash-completion
+	libfuzzer-14-dev valgrind openbox bash-completion \
+	$(WEB_PACKAGES)
 
 # Read when a build folder is first configured; a folder keeps its compiler.
 COMPILERS = CC=$(CC) CXX=$(CXX)
@@ -53,9 +58,14 @@ endif
 ifneq ($(findstring clang,$(CXX)),)
 BUILD_OPTIONS += -DVORLAKIN_TESTS=exactness
 endif
+# The first build folder tests the browser build too (tests/web/).
+ifeq ($(BUILD),$(SOUNDS_BUILD))
+BUILD_OPTIONS += -DVORLAKIN_WEB_TESTS=ON -DVORLAKIN_WEB_BUILD=$(abspath $(WEB_BUILD))
+TEST_NEEDS += web
+endif
 WERROR ?= OFF
 
-.PHONY: deps deps-play sounds build play test sanitize soak bench bench-build bench-startup bench-frame bench-guided bench-verify bench-net package fuzz fuzz-replay fuzz-net clean
+.PHONY: deps deps-play sounds build web play test sanitize soak bench bench-build bench-startup bench-frame bench-guided bench-verify bench-net package fuzz fuzz-replay fuzz-net clean
 
 deps:
 	$(call install_missing,$(TEST_PACKAGES))
@@ -69,6 +79,14 @@ sounds: deps-play
 	  $(if $(wildcard $(SOUNDS_BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 	cmake --build $(SOUNDS_BUILD) -j $(JOBS) --target game_sounds
 
+# The game as a web page, from the same sources, by Debian's emscripten
+# (docs/web.md). Its optimiser needs Debian's own node modules.
+web: sounds
+	$(call install_missing,emscripten)
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DVORLAKIN_SOUNDS_FROM=$(abspath $(SOUNDS_BUILD))/game
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
 # The game and its sounds alone: no test tools, no tests.
 play: deps-play
 	$(CONFIGURE) $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
@@ -80,7 +98,7 @@ build: deps $(if $(filter $(SOUNDS_BUILD),$(BUILD)),,sounds)
 	$(CONFIGURE) $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON -DVORLAKIN_WERROR=$(WERROR) $(BUILD_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build $(TEST_NEEDS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The stand-in tests and the real game again, under AddressSanitizer and
@@ -189,4 +207,4 @@ else
 endif
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz build-package
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz build-package $(WEB_BUILD)
