@@ -188,7 +188,13 @@ void startWatching(PageGame &g) {
 
 int main(int argc, char **argv) {
     // Help, the version, or a refusal of bad options: answered on the page.
-    const StartRequest request = readStartRequest(argc, argv);
+    StartRequest request = readStartRequest(argc, argv);
+    // A page cannot open the UDP connections network play needs: refused in
+    // the options' own words, rather than a game alone.
+    if (request.kind == StartRequest::kPlay && request.options.network != Options::Network::None) {
+        request.kind = StartRequest::kRefuse;
+        request.problem = "network play (--host, --join, --watch) is not available in the browser";
+    }
     if (request.kind != StartRequest::kPlay) return answerWithoutPlaying(request);
 
     // A replay checked without a window prints its line; one to watch is read

@@ -3,9 +3,10 @@
 # CMakeLists.txt after the flags every build shares, in place of the native
 # targets.
 
-set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/web)
 
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "/src/web/")  # the page's own, added by name below
 # A page has no settings file, and inih is no emscripten library: the
 # settings are read by a stand-in that finds none.
 list(REMOVE_ITEM WEB_GAME_SOURCES
