@@ -22,7 +22,7 @@ constexpr int kMinTextHeight = 12;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int kTrailDotEvery = 4;          // one dot in this many steps of a path
 constexpr float kTrailAlpha = 0.55f;
-constexpr float kTagLift = 1.13f;          // a tag stands at this many times its unit's distance from the centre
+constexpr float kTagGap = 34;              // pixels at 1024 from a unit's centre to its tag
 
 // The sizes of the display, pixels, for one viewport.
 struct Layout {
@@ -302,22 +302,22 @@ void drawUnitTags(const Hud &hud, const Layout &l, const SceneView &view) {
     for (int i = 0; i < team.unitCount; ++i) {
         const Unit &unit = team.units[i];
         if (unit.health == 0) continue;
-        float ux, uy, px, py;
+        // Beside the unit on the screen's right, clear of the aim marker above it.
+        float ux, uy;
         toPixels(hud, view, unit.x, unit.y, ux, uy);
-        toPixels(hud, view, unit.x * kTagLift, unit.y * kTagLift, px, py);
-        if (!onScreen(hud, px, py)) continue;
         unitTag(hud, i, tag, sizeof tag);
         const float w = float(textWidth(hud.font, tag)) + 2 * pad, h = l.line + pad;
-        const float bx = std::round(px - w / 2), by = std::round(py - h / 2);
+        const float bx = std::round(ux + kTagGap * l.scale), by = std::round(uy - h);
+        if (!onScreen(hud, bx, by) || !onScreen(hud, bx + w, by + h)) continue;
         const bool current = i == team.currentUnit;
         float r, g, b;
         unitColour(unit, r, g, b);
         if (current) {
             colour(1, 1, 1, 1);
             glBegin(GL_TRIANGLES);
-            glVertex2f(px - h * 0.35f, by + h);
-            glVertex2f(px + h * 0.35f, by + h);
-            glVertex2f(ux, uy - h * 0.15f);
+            glVertex2f(bx, by + h * 0.2f);
+            glVertex2f(bx, by + h * 0.8f);
+            glVertex2f(ux + kTagGap * l.scale * 0.3f, uy - h * 0.3f);
             glEnd();
             fillRect(bx - 2 * edge, by - 2 * edge, w + 4 * edge, h + 4 * edge);
         }
@@ -344,7 +344,7 @@ void drawNews(const Hud &hud, const Layout &l, const ShotHistory &shots) {
 void drawHints(const Hud &hud, const Layout &l) {
     if (hud.hintOpacity <= 0) return;
     const char *lines[] = {"Left / Right: aim      Hold Return: charge, let go: fire",
-                           "Mouse: turn the view      Hold a mouse button: zoom (right: out to the whole planet)      Esc: leave"};
+                           "Mouse: turn      Mouse buttons: zoom, right held: whole planet      Esc: leave"};
     const float chargeHeight = std::round(22 * l.scale) + std::round(8 * l.scale) + l.line * 1.6f;
     float y = float(hud.height) - l.margin - chargeHeight - 2 * l.line * 1.15f;
     for (const char *s : lines) {
