@@ -37,7 +37,8 @@ bool holdFirstEscape(GuidedPlay &guided) {
 
 void finishGuidedStep(GuidedPlay &guided) {
     updateHud(guided.hud);
-    ageNews(guided.shots);
+    // The round's last lines stay up beside its result: they say how it ended.
+    if (guided.match.phase == MatchPhase::Playing) ageNews(guided.shots);
     if (guided.escapeAskedSteps > 0) --guided.escapeAskedSteps;
     const uint64_t seed = guided.match.seed;
     guided.ended = updateMatch(guided.match);

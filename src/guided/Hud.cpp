@@ -309,6 +309,8 @@ void drawUnitTags(const Hud &hud, const Layout &l, const SceneView &view) {
         const float w = float(textWidth(hud.font, tag)) + 2 * pad, h = l.line + pad;
         const float bx = std::round(ux + kTagGap * l.scale), by = std::round(uy - h);
         if (!onScreen(hud, bx, by) || !onScreen(hud, bx + w, by + h)) continue;
+        // Not under the charge's numbers and bar at the bottom left.
+        if (bx < l.margin + std::round(460 * l.scale) && by + h > float(hud.height) - l.margin - l.line * 3.5f) continue;
         const bool current = i == team.currentUnit;
         float r, g, b;
         unitColour(unit, r, g, b);

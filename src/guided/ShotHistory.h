@@ -43,7 +43,7 @@ void clearShotHistory(ShotHistory &history);
 // Once per step, after the controls and the flight limit. `dropped`: the
 // flight limit took the shell out of play in this step.
 void watchShots(ShotHistory &history, bool dropped);
-// Once per step after the input: the lines age.
+// Once per step after the input while a round is in play: the lines age.
 void ageNews(ShotHistory &history);
 // Adds a line, dropping the oldest when all are in use.
 void addNews(ShotHistory &history, const char *text);
