@@ -111,6 +111,7 @@ int playGame(const Options &options, Display &display, uint64_t worldNumber, Rec
         setup.controllers = controllers;
         startGuidedPlay(guided, setup);
         session.guided = &guided;
+        windowKeys.askBeforeLeaving(&guided);
     }
 
     runLoop(session);

@@ -25,6 +25,16 @@ public:
     StepSeams(Session &session, bool drawn) : session_(session), drawn_(drawn) {}
 
     bool drawn() override { return drawn_; }
+    void placeScene() override {
+        if (session_.guided)
+            placeGuidedScene(*session_.guided);
+        else
+            FrameSeams::placeScene();
+    }
+    // Guided play's display has its own charge bar, with numbers: one is enough.
+    void chargeBar(float level) override {
+        if (!session_.guided) FrameSeams::chargeBar(level);
+    }
     void overPicture() override {
         if (drawn_ && session_.guided) drawGuidedDisplay(*session_.guided);
     }

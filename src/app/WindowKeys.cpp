@@ -2,6 +2,7 @@
 
 #include "app/Display.h"
 #include "app/Pause.h"
+#include "guided/GuidedPlay.h"
 
 bool isFullScreenToggle(const SDL_Event &event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
@@ -23,6 +24,9 @@ bool WindowKeys::take(const SDL_Event &event, FrameInput &input) {
         if (pause_.paused()) pause_.redraw();
         return true;
     }
+    // Paused, Escape leaves at once: the pause screen already stopped the game.
+    if (guided_ && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !pause_.paused())
+        return holdFirstEscape(*guided_);
     if (event.type == SDL_VIDEORESIZE) {
         display_.resize(event.resize.w, event.resize.h);
         if (pause_.paused()) pause_.redraw();

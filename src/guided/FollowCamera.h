@@ -1,10 +1,16 @@
 #pragma once
 
-// Guided play's camera: it looks at the unit whose turn it is, follows a
+// Guided play's camera: it looks at the unit whose turn it is, standing back
+// far enough to show the nearest enemy as well, follows a
 // shell in flight (drawing back as far as the shell goes), watches the blast
 // and comes back to the next unit when the shot is over. It writes only the World's cameraTarget and
 // cameraZoom, once per step, just before the camera spring; the spring then
 // moves the view as it always does.
+//
+// Beyond the game's zoom range the view may stand back further, to the whole
+// planet (SceneView's outward): the camera's zoom is one scale, the game's
+// zoom up to pi/2 and then the outward part up to kOutwardRange more. The
+// outward part is this camera's, never the World's.
 //
 // The player's mouse adds on top: a turn of the view or a zoom made since the
 // last step is kept as an offset from where the camera would look, until the
@@ -17,12 +23,18 @@
 
 enum class CameraMove { Unit, Shell, Blast };
 
+// How far past pi/2 the camera's zoom goes: all of it is the outward part, 0 to 1.
+constexpr float kOutwardRange = 1;
+
 struct FollowCamera {
     bool started = false;
+    float outward = 0;         // 0 to 1: how far past the game's zoom the view stands (SceneView)
+    float framing = -1.5707964f;  // the zoom that shows the current unit's nearest enemy too
+    int buttonsBefore = 0;     // the mouse buttons the last step's zoom used
     CameraMove move = CameraMove::Unit;
     int unit = -1;             // the unit looked at, to notice a new turn
     float turnOffset = 0;      // degrees the player turned the view since the camera's last move
-    float playerZoom = 0;      // radians, the zoom the player chose
+    float playerZoom = 0;      // radians, the zoom the player chose, up to pi/2 + kOutwardRange
     float writtenTarget = 0;   // what this camera last set, to tell the player's changes apart
     float writtenZoom = 0;
 };
@@ -36,6 +48,12 @@ float nearestTurn(float angle, float near);
 // The zoom that keeps a point `distance` from the planet centre in the upper
 // part of the picture; clamped to the game's zoom range.
 float zoomToShow(float distance);
+
+// The zoom, on the camera's scale, that shows a unit at the top of the view
+// and the planet point (x, y) together; -pi/2 when it shows already.
+float zoomToFrame(float unitX, float unitY, float x, float y);
+// The living unit nearest to `unit`; -1 when it is the last.
+int nearestEnemy(int unit);
 
 // Once per step, after the controls and before the camera spring.
 void applyFollowCamera(FollowCamera &camera);

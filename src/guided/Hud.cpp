@@ -8,6 +8,8 @@
 
 #include "combat/Team.h"
 #include "guided/FlightLimit.h"
+#include "guided/SceneView.h"
+#include "guided/ShotHistory.h"
 #include "shell/World.h"
 
 namespace {
@@ -17,6 +19,10 @@ constexpr int kHintFadeSteps = 330;        // 3 s from the first key to gone
 constexpr float kReferenceHeight = 1024;   // the sizes below are pixels at this height
 constexpr float kTextHeightAt1024 = 26;
 constexpr int kMinTextHeight = 12;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr int kTrailDotEvery = 4;          // one dot in this many steps of a path
+constexpr float kTrailAlpha = 0.55f;
+constexpr float kTagGap = 34;              // pixels at 1024 from a unit's centre to its tag
 
 // The sizes of the display, pixels, for one viewport.
 struct Layout {
@@ -90,7 +96,16 @@ void swatch(const Unit &unit, float x, float y, float size, bool current, bool s
     }
 }
 
-const char *controllerName(Controller c) { return c == Controller::Computer ? "computer" : "player"; }
+bool isPersons(const Hud &hud, int unit) {
+    return unit >= 0 && unit < kMatchMaxUnits && hud.controllers[unit] == Controller::Player;
+}
+
+// " (you)" or " (computer)" in a game with the computer; nothing otherwise,
+// where every unit is a person's, or who played is not known.
+const char *seatSuffix(const Hud &hud, int unit) {
+    if (!hud.withComputer || unit < 0 || unit >= kMatchMaxUnits) return "";
+    return hud.controllers[unit] == Controller::Computer ? " (computer)" : " (you)";
+}
 
 // Top right: whose turn, the units alive, the world's number.
 void drawTurnPanel(const Hud &hud, const Layout &l, const Match &match) {
@@ -102,8 +117,7 @@ void drawTurnPanel(const Hud &hud, const Layout &l, const Match &match) {
     const int current = team.currentUnit;
     float width;
     if (match.phase == MatchPhase::Playing) {
-        std::snprintf(line, sizeof line, "Unit %d's turn (%s)", current + 1,
-                      controllerName(current < kMatchMaxUnits ? hud.controllers[current] : Controller::Player));
+        turnLine(hud, current, line, sizeof line);
         width = float(textWidth(hud.font, line));
         swatch(team.units[current], right - width - l.swatch * 1.5f, y + (l.line - l.swatch) / 2, l.swatch, false);
     } else {
@@ -112,15 +126,28 @@ void drawTurnPanel(const Hud &hud, const Layout &l, const Match &match) {
     }
     text(hud, line, right - width, y, 1, 1, 1, 1);
 
+    // The units by number, each with its colour square; the current one framed.
     y += l.line * 1.3f;
-    const float gap = l.swatch * 0.6f;
-    const float swatches = float(team.unitCount) * (l.swatch + gap);
+    const float gap = l.swatch * 0.8f;
+    float cells = 0;
+    char tag[24];
+    for (int i = 0; i < team.unitCount; ++i) {
+        unitTag(hud, i, tag, sizeof tag);
+        cells += float(textWidth(hud.font, tag)) + l.swatch * 0.4f + l.swatch + gap;
+    }
     const char *alive = "Alive ";
     width = float(textWidth(hud.font, alive));
-    text(hud, alive, right - swatches - width, y, 0.85f, 0.85f, 0.85f, 1);
-    for (int i = 0; i < team.unitCount; ++i)
-        swatch(team.units[i], right - swatches + gap + float(i) * (l.swatch + gap), y + (l.line - l.swatch) / 2,
-               l.swatch, i == current);
+    float x = right - cells;
+    text(hud, alive, x - width, y, 0.85f, 0.85f, 0.85f, 1);
+    for (int i = 0; i < team.unitCount; ++i) {
+        unitTag(hud, i, tag, sizeof tag);
+        const bool living = team.units[i].health != 0;
+        const float shade = living ? 1 : 0.5f;
+        text(hud, tag, x, y, shade, shade, i == current ? 0.4f * shade : shade, 1);
+        x += float(textWidth(hud.font, tag)) + l.swatch * 0.4f;
+        swatch(team.units[i], x, y + (l.line - l.swatch) / 2, l.swatch, i == current);
+        x += l.swatch + gap;
+    }
 
     y += l.line * 1.3f;
     const unsigned long long seed = match.seed;
@@ -134,28 +161,47 @@ void drawTurnPanel(const Hud &hud, const Layout &l, const Match &match) {
     text(hud, line, right - float(textWidth(hud.font, line)), y, 0.7f, 0.7f, 0.7f, 1);
 }
 
-// Bottom left: the charge, 0 to the cap, with the cap marked.
-void drawChargeBar(const Hud &hud, const Layout &l) {
+// Bottom left: the barrel's angle and the charge as numbers, the charge bar
+// from 0 to the cap with the cap marked and where the unit's last shot's
+// charge stopped, and that shot's numbers above.
+void drawChargeBar(const Hud &hud, const Layout &l, const ShotHistory &shots) {
+    const Team &team = *world.team;
     const float barWidth = std::round(360 * l.scale), barHeight = std::round(22 * l.scale);
     const float x = l.margin, y = float(hud.height) - l.margin - barHeight;
-    const bool flying = world.team->shotInFlight != 0;
+    const bool flying = team.shotInFlight != 0;
     const float level = std::min(1.0f, std::max(0.0f, world.shotPower / kMaxCharge));
+    const int current = team.currentUnit;
+    const Unit &unit = team.units[current];
+    const LastShot *last = current < kMatchMaxUnits && shots.last[current].fired ? &shots.last[current] : nullptr;
 
-    const char *label = flying                   ? "Charge (shot in flight)"
-                        : world.shotPower == 0 ? "Charge: hold Return"
-                        : level >= 1           ? "Charge: full, let go to fire"
-                                               : "Charge: let go to fire";
-    text(hud, label, x, y - l.line * 1.1f, 0.85f, 0.85f, 0.85f, 1);
+    char angle[32], line[96];
+    angleText(float(double(unit.aimAngle) - std::atan2(double(unit.x), double(unit.y))), angle, sizeof angle);
+    const int percent = int(std::lround(double(level) * 100));
+    if (flying)
+        std::snprintf(line, sizeof line, "Shot in flight");
+    else if (world.shotPower == 0)
+        std::snprintf(line, sizeof line, "Angle %s   Charge: hold Return", angle);
+    else
+        std::snprintf(line, sizeof line, "Angle %s   Charge %d%%%s", angle, percent,
+                      level >= 1 ? ", full: let go" : ", let go to fire");
+    text(hud, line, x, y - l.line * 1.1f, 1, 1, 1, 1);
+    if (last) {
+        char lastAngle[32];
+        angleText(last->aim, lastAngle, sizeof lastAngle);
+        std::snprintf(line, sizeof line, "%s: angle %s, charge %d%%", flying ? "This shot" : "Last shot", lastAngle,
+                      int(std::lround(double(last->charge) / kMaxCharge * 100)));
+        text(hud, line, x, y - l.line * 2.2f, 0.6f, 0.9f, 1, 1);
+    }
+
     colour(0, 0, 0, 0.55f);
     fillRect(x, y, barWidth, barHeight);
     if (level > 0) {
         // Yellow at the start to red at the cap, as the charge's own bar is shaded.
-        const float a = flying ? 0.4f : 1;
         glBegin(GL_QUADS);
-        glColor4f(1, 1, 0, a);
+        glColor4f(1, 1, 0, 1);
         glVertex2f(x, y);
         glVertex2f(x, y + barHeight);
-        glColor4f(1, 1 - level, 0, a);
+        glColor4f(1, 1 - level, 0, 1);
         glVertex2f(x + barWidth * level, y + barHeight);
         glVertex2f(x + barWidth * level, y);
         glEnd();
@@ -168,13 +214,139 @@ void drawChargeBar(const Hud &hud, const Layout &l) {
     colour(1, 1, 1, 1);
     fillRect(x + barWidth - thin * 1.5f, y - tick, thin * 3, barHeight + 2 * tick);
     text(hud, "max", x + barWidth + tick, y + (barHeight - l.line) / 2, 1, 1, 1, 1);
+    // The last shot's charge: a light blue mark through the bar with a notch under it.
+    if (last) {
+        const float at = x + barWidth * std::min(1.0f, last->charge / kMaxCharge);
+        colour(0, 0, 0, 0.8f);
+        fillRect(at - thin * 2.5f, y - tick, thin * 5, barHeight + 2 * tick);
+        colour(0.6f, 0.9f, 1, 1);
+        fillRect(at - thin * 1.5f, y - tick + thin, thin * 3, barHeight + 2 * tick - 2 * thin);
+        glBegin(GL_TRIANGLES);
+        glVertex2f(at, y + barHeight + tick * 0.5f);
+        glVertex2f(at - tick, y + barHeight + tick * 1.8f);
+        glVertex2f(at + tick, y + barHeight + tick * 1.8f);
+        glEnd();
+    }
+}
+
+// A point of the scene in the display's pixels.
+void toPixels(const Hud &hud, const SceneView &view, float x, float y, float &px, float &py) {
+    projectToPicture(view, x, y, hud.width, hud.height, px, py);
+}
+
+bool onScreen(const Hud &hud, float px, float py) {
+    return px >= 0 && py >= 0 && px <= float(hud.width) && py <= float(hud.height);
+}
+
+// Each unit's last shot: a faint dotted path in its colour and a cross where it ended.
+void drawTrails(const Hud &hud, const Layout &l, const ShotHistory &shots, const SceneView &view) {
+    const Team &team = *world.team;
+    const float dot = std::max(2.0f, std::round(4 * l.scale));
+    const float arm = std::max(4.0f, std::round(10 * l.scale));
+    for (int i = 0; i < team.unitCount && i < kMatchMaxUnits; ++i) {
+        const LastShot &shot = shots.last[i];
+        if (!shot.fired) continue;
+        float r, g, b;
+        unitColour(team.units[i], r, g, b);
+        glBegin(GL_QUADS);
+        for (int p = 0; p < shot.pointCount; p += kTrailDotEvery) {
+            float px, py;
+            toPixels(hud, view, shot.points[p][0], shot.points[p][1], px, py);
+            if (!onScreen(hud, px, py)) continue;
+            glColor4f(0, 0, 0, kTrailAlpha * 0.6f);
+            glVertex2f(px - dot, py - dot);
+            glVertex2f(px - dot, py + dot);
+            glVertex2f(px + dot, py + dot);
+            glVertex2f(px + dot, py - dot);
+            glColor4f(r, g, b, kTrailAlpha);
+            glVertex2f(px - dot / 2, py - dot / 2);
+            glVertex2f(px - dot / 2, py + dot / 2);
+            glVertex2f(px + dot / 2, py + dot / 2);
+            glVertex2f(px + dot / 2, py - dot / 2);
+        }
+        glEnd();
+        if (!shot.ended) continue;
+        float ex, ey;
+        toPixels(hud, view, shot.endX, shot.endY, ex, ey);
+        // The cross: dark under, the unit's colour over, so it reads on any ground.
+        for (int pass = 0; pass < 2; ++pass) {
+            const float w = pass == 0 ? dot * 1.6f : dot * 0.8f;
+            if (pass == 0)
+                colour(0, 0, 0, 0.85f);
+            else
+                colour(r, g, b, 1);
+            const float k = w * 0.35f;
+            glBegin(GL_QUADS);
+            for (int sign = -1; sign <= 1; sign += 2) {
+                // From (ex - arm, ey + sign arm) to (ex + arm, ey - sign arm), widened square to it.
+                const float ax = ex - arm, ay = ey + sign * arm, bx = ex + arm, by = ey - sign * arm;
+                const float qx = k, qy = k * float(sign);
+                glVertex2f(ax - qx, ay - qy);
+                glVertex2f(ax + qx, ay + qy);
+                glVertex2f(bx + qx, by + qy);
+                glVertex2f(bx - qx, by - qy);
+            }
+            glEnd();
+        }
+    }
+}
+
+// Beside each living unit its tag on a dark plate edged in its colour; the
+// current unit's plate is framed in white with a white pointer down to the
+// unit, a shape for those who cannot tell the colours apart.
+void drawUnitTags(const Hud &hud, const Layout &l, const SceneView &view) {
+    const Team &team = *world.team;
+    char tag[24];
+    const float pad = std::max(2.0f, std::round(5 * l.scale));
+    const float edge = std::max(2.0f, std::round(3 * l.scale));
+    for (int i = 0; i < team.unitCount; ++i) {
+        const Unit &unit = team.units[i];
+        if (unit.health == 0) continue;
+        // Beside the unit on the screen's right, clear of the aim marker above it.
+        float ux, uy;
+        toPixels(hud, view, unit.x, unit.y, ux, uy);
+        unitTag(hud, i, tag, sizeof tag);
+        const float w = float(textWidth(hud.font, tag)) + 2 * pad, h = l.line + pad;
+        const float bx = std::round(ux + kTagGap * l.scale), by = std::round(uy - h);
+        if (!onScreen(hud, bx, by) || !onScreen(hud, bx + w, by + h)) continue;
+        // Not under the charge's numbers and bar at the bottom left.
+        if (bx < l.margin + std::round(460 * l.scale) && by + h > float(hud.height) - l.margin - l.line * 3.5f) continue;
+        const bool current = i == team.currentUnit;
+        float r, g, b;
+        unitColour(unit, r, g, b);
+        if (current) {
+            colour(1, 1, 1, 1);
+            glBegin(GL_TRIANGLES);
+            glVertex2f(bx, by + h * 0.2f);
+            glVertex2f(bx, by + h * 0.8f);
+            glVertex2f(ux + kTagGap * l.scale * 0.3f, uy - h * 0.3f);
+            glEnd();
+            fillRect(bx - 2 * edge, by - 2 * edge, w + 4 * edge, h + 4 * edge);
+        }
+        colour(r, g, b, 1);
+        fillRect(bx - edge, by - edge, w + 2 * edge, h + 2 * edge);
+        colour(0, 0, 0, 0.9f);
+        fillRect(bx, by, w, h);
+        text(hud, tag, bx + pad, by + pad / 2, 1, 1, 1, 1);
+    }
+}
+
+// Top left: what the last shots did, newest last, fading out.
+void drawNews(const Hud &hud, const Layout &l, const ShotHistory &shots) {
+    float y = l.margin;
+    for (const NewsLine &line : shots.news) {
+        if (line.stepsLeft <= 0) continue;
+        const float a = std::min(1.0f, float(line.stepsLeft) / (kNewsLineSteps / 6.0f));
+        text(hud, line.text, l.margin, y, 1, 0.85f, 0.5f, a);
+        y += l.line * 1.2f;
+    }
 }
 
 // Bottom centre, above the charge: the keys, until they are in use.
 void drawHints(const Hud &hud, const Layout &l) {
     if (hud.hintOpacity <= 0) return;
     const char *lines[] = {"Left / Right: aim      Hold Return: charge, let go: fire",
-                           "Mouse: turn the view      Mouse buttons: zoom      Esc: quit"};
+                           "Mouse: turn      Mouse buttons: zoom, right held: whole planet      Esc: leave"};
     const float chargeHeight = std::round(22 * l.scale) + std::round(8 * l.scale) + l.line * 1.6f;
     float y = float(hud.height) - l.margin - chargeHeight - 2 * l.line * 1.15f;
     for (const char *s : lines) {
@@ -209,13 +381,15 @@ void drawResult(const Hud &hud, const Layout &l, const Match &match) {
 
     char line[96];
     float y = py + l.margin;
-    if (match.lastWinner >= 0) {
+    resultLine(hud, match, line, sizeof line);
+    if (match.lastWinner >= 0 && !hud.withComputer) {
         float r, g, b;
         unitColour(team.units[match.lastWinner], r, g, b);
-        std::snprintf(line, sizeof line, "Unit %d wins the round!", match.lastWinner + 1);
         centredText(hud, line, y, r, g, b, 1);
+    } else if (hud.withComputer && isPersons(hud, match.lastWinner)) {
+        centredText(hud, line, y, 0.5f, 1, 0.5f, 1);
     } else {
-        centredText(hud, "Nobody survived the round", y, 1, 0.6f, 0.4f, 1);
+        centredText(hud, line, y, 1, 0.6f, 0.4f, 1);
     }
     y += l.line * 1.3f;
     if (match.roundLimit)
@@ -226,8 +400,7 @@ void drawResult(const Hud &hud, const Layout &l, const Match &match) {
     y += l.line * 1.3f;
 
     for (int i = 0; i < team.unitCount && i < kMatchMaxUnits; ++i) {
-        std::snprintf(line, sizeof line, "Unit %d (%s): %d won", i + 1, controllerName(hud.controllers[i]),
-                      match.wins[i]);
+        std::snprintf(line, sizeof line, "Unit %d%s: %d won", i + 1, seatSuffix(hud, i), match.wins[i]);
         const float x = px + panelWidth * 0.25f;
         swatch(team.units[i], x - l.swatch * 1.5f, y + (l.line - l.swatch) / 2, l.swatch, false, false);
         text(hud, line, x, y, 1, 1, 1, 1);
@@ -246,6 +419,34 @@ void drawResult(const Hud &hud, const Layout &l, const Match &match) {
 
 }  // namespace
 
+void unitTag(const Hud &hud, int unit, char *buffer, int size) {
+    if (hud.withComputer && isPersons(hud, unit))
+        std::snprintf(buffer, size_t(size), "%d you", unit + 1);
+    else
+        std::snprintf(buffer, size_t(size), "%d", unit + 1);
+}
+
+void turnLine(const Hud &hud, int unit, char *buffer, int size) {
+    std::snprintf(buffer, size_t(size), "Unit %d's turn%s", unit + 1, seatSuffix(hud, unit));
+}
+
+void resultLine(const Hud &hud, const Match &match, char *buffer, int size) {
+    if (hud.withComputer)
+        std::snprintf(buffer, size_t(size), "%s", isPersons(hud, match.lastWinner) ? "You win" : "You lost");
+    else if (match.lastWinner >= 0)
+        std::snprintf(buffer, size_t(size), "Unit %d wins the round!", match.lastWinner + 1);
+    else
+        std::snprintf(buffer, size_t(size), "Nobody survived the round");
+}
+
+void angleText(float radians, char *buffer, int size) {
+    const long degrees = std::lround(double(radians) * kDegreesPerRadian);
+    if (degrees == 0)
+        std::snprintf(buffer, size_t(size), "0 (straight up)");
+    else
+        std::snprintf(buffer, size_t(size), "%ld %s", degrees < 0 ? -degrees : degrees, degrees < 0 ? "left" : "right");
+}
+
 int hudTextHeight(int height) {
     return std::max(kMinTextHeight, int(std::lround(double(height) * kTextHeightAt1024 / kReferenceHeight)));
 }
@@ -254,7 +455,16 @@ void startHud(Hud &hud, int width, int height, const Controller *controllers) {
     stopHud(hud);
     hud.width = width;
     hud.height = height;
-    for (int i = 0; i < kMatchMaxUnits; ++i) hud.controllers[i] = controllers ? controllers[i] : Controller::Player;
+    hud.controllersKnown = controllers != nullptr;
+    hud.withComputer = false;
+    for (int i = 0; i < kMatchMaxUnits; ++i) {
+        hud.controllers[i] = controllers ? controllers[i] : Controller::Player;
+        if (hud.controllers[i] == Controller::Computer) hud.withComputer = true;
+    }
+    // Against the computer alone nobody is "you".
+    bool person = false;
+    for (int i = 0; i < kMatchMaxUnits; ++i) person = person || hud.controllers[i] == Controller::Player;
+    if (!person) hud.withComputer = false;
     hud.hintOpacity = 1;
     hud.keysUsed = false;
     loadHudFont(hud.font, hudTextHeight(height), kHudFontFiles, kHudFontFileCount);
@@ -268,8 +478,10 @@ void updateHud(Hud &hud) {
         hud.hintOpacity = std::max(0.0f, hud.hintOpacity - 1.0f / float(kHintFadeSteps));
 }
 
-void drawHud(const Hud &hud, const Match &match, const FlightLimit &limit) {
+void drawHud(const Hud &hud, const Match &match, const FlightLimit &limit, const ShotHistory &shots, float outward,
+             bool escapeAsked) {
     const Layout l = layoutFor(hud);
+    const SceneView view = viewNow(outward);
 
     // Pixels, y down, over everything: the scene's matrices are kept and put back.
     glMatrixMode(GL_PROJECTION);
@@ -283,10 +495,17 @@ void drawHud(const Hud &hud, const Match &match, const FlightLimit &limit) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);  // covering, not additive
 
+    if (match.phase == MatchPhase::Playing) {
+        drawTrails(hud, l, shots, view);
+        drawUnitTags(hud, l, view);
+    }
     drawTurnPanel(hud, l, match);
-    drawChargeBar(hud, l);
+    drawNews(hud, l, shots);
+    drawChargeBar(hud, l, shots);
     drawHints(hud, l);
     drawFlightNotice(hud, l, limit);
+    if (escapeAsked && match.phase == MatchPhase::Playing)
+        centredText(hud, "Escape again to leave", float(hud.height) * 0.4f, 1, 1, 0.6f, 1);
     if (match.phase != MatchPhase::Playing) drawResult(hud, l, match);
 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);  // the frame's additive factors

@@ -4,6 +4,7 @@
 #include "guided/Match.h"
 
 struct FlightLimit;
+struct ShotHistory;
 
 // Who plays a unit's turns.
 enum class Controller { Player, Computer };
@@ -11,11 +12,15 @@ enum class Controller { Player, Computer };
 // The head-up display of guided play, drawn over the finished picture and
 // before it is shown: whose turn it is and who plays it, the charge with its
 // maximum marked, the units still alive, the world's number, a line of key
-// hints that fades once the keys are in use, and the round's result.
+// hints that fades once the keys are in use, and the round's result. Over
+// the scene: each unit's number beside it, a ring round the current one, and
+// each unit's last shot as a dotted path with a cross where it ended.
 // Its size follows the viewport's height, so it reads alike at 800x600 and 2560x1440.
 struct Hud {
     int width = 0, height = 0;                      // the viewport, pixels
     Controller controllers[kMatchMaxUnits] = {};    // by unit index
+    bool controllersKnown = false;                  // false: who played is not known (a replay)
+    bool withComputer = false;                      // a person against the computer: "you" and "computer"
     float hintOpacity = 1;                          // the key hints: 1 until keys are used, then fading to 0
     bool keysUsed = false;
     HudFont font;
@@ -34,4 +39,17 @@ void updateHud(Hud &hud);
 // Draws the display over the picture and leaves the GL state as the frame
 // had it: depth test on, blending off with the additive factors, texturing
 // off, both matrices as they were, the modelview matrix current.
-void drawHud(const Hud &hud, const Match &match, const FlightLimit &limit);
+// `outward` is the view's stand beyond the game's zoom (SceneView); while
+// `escapeAsked` the display asks for a second Escape.
+void drawHud(const Hud &hud, const Match &match, const FlightLimit &limit, const ShotHistory &shots, float outward,
+             bool escapeAsked);
+// The tag beside a unit and in the alive list: its number, with "you" for
+// the person's own units in a game with the computer ("1 you").
+void unitTag(const Hud &hud, int unit, char *buffer, int size);
+// Whose turn: "Unit 2's turn", with " (you)" or " (computer)" in a game with the computer.
+void turnLine(const Hud &hud, int unit, char *buffer, int size);
+// The result's first line: "You win" / "You lost" when a person plays
+// against the computer, else who won ("Unit 2 wins the round!").
+void resultLine(const Hud &hud, const Match &match, char *buffer, int size);
+// The barrel's angle off straight out, as the display says it ("12 right").
+void angleText(float radians, char *buffer, int size);

@@ -61,6 +61,8 @@ void moveCamera() {
 
 }  // namespace
 
+void FrameSeams::placeScene() { setSceneTransform(); }
+void FrameSeams::chargeBar(float level) { drawPowerBar(level); }
 void FrameSeams::show() { SDL_GL_SwapBuffers(); }
 void FrameSeams::recentre() { SDL_WarpMouse(kPointerCentre, kPointerCentre); }
 void FrameSeams::rest() { SDL_Delay(kFrameSleepMs); }
@@ -74,7 +76,7 @@ void runFrame(FrameSeams &seams) {
     if (seams.drawn()) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-        setSceneTransform();
+        seams.placeScene();
         drawSky();
         drawRim();
         world.team->frame();
@@ -83,7 +85,7 @@ void runFrame(FrameSeams &seams) {
 
         glLoadIdentity();
         glTranslatef(0, 0, -0.5f);  // the overlay plane
-        if (world.shotPower != 0) drawPowerBar(float(double(world.shotPower) * 10));
+        if (world.shotPower != 0) seams.chargeBar(float(double(world.shotPower) * 10));
 
         seams.overPicture();
         seams.show();

@@ -34,6 +34,8 @@ public:
     // drawing changes in the world is done, no GL call is made and nothing is
     // shown; the clouds' outlines are left for whoever reads them next.
     virtual bool drawn() { return true; }
+    virtual void placeScene();            // the scene's modelview, from the World's camera fields
+    virtual void chargeBar(float level);  // drawPowerBar(level), while a charge builds
     virtual void overPicture() {}         // after all the frame's drawing, before the picture is shown
     virtual void show();                  // SDL_GL_SwapBuffers
     virtual void beforeCameraSpring() {}  // after the controls, before the camera spring

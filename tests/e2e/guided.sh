@@ -66,12 +66,11 @@ unit_near_centre() {
 await "the current unit near the centre of the picture" unit_near_centre
 [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && screenshot "$E2E_SHOTS/guided-start.png"
 
-# A charge: the classic bar at the top left, the display's bar at the bottom
-# left with its maximum marked: a white mark standing out above and below
+# A charge: the display's bar at the bottom left (the classic bar at the top
+# left is not drawn in guided play) with its maximum marked: a white mark standing out above and below
 # the bar's end (column 376, the bar's rows 986 to 1007 at this size).
 MAX_MARK_X=376
 charge_shown() {
-    power_bar_shown || return 1
     grab_band "$WORK/mark.rgb" 1 50 $MAX_MARK_X 974
     local above below fill
     above=$(od -An -tu1 -v -w3 -j $((6 * 3)) -N 3 "$WORK/mark.rgb")
@@ -81,7 +80,9 @@ charge_shown() {
     LAST_SEEN="mark above ($above), below ($below), bar's start ($fill)"
     read -r r g b <<<"$above"; [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || return 1
     read -r r g b <<<"$below"; [ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] || return 1
-    read -r r g b <<<"$fill"; [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 80 ]
+    read -r r g b <<<"$fill"; [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 80 ] || return 1
+    LAST_SEEN="$LAST_SEEN; the classic bar shown too"
+    power_bar_gone
 }
 # The fewest of three looks: a look may catch the camera still turning, with
 # more of the marker's and the units' corners in it.
@@ -130,6 +131,9 @@ done
 [ $seen -ge 2 ] || fail "the shell was in $seen of $grabs pictures grabbed in the first $LOOK_MS ms of its flight"
 echo "ok: the shell stayed in the picture in $seen of $grabs looks over the first $LOOK_MS ms of its flight (at least $fewest thin red pixels; $before before it)"
 
+# The first Escape only asks; the game goes on until the second.
+xdotool key Escape
+wait_for_more_frames 20 || fail_with_game "the first Escape ended the game"
 xdotool key Escape
 wait_for_exit
 [ "$STATUS" = 0 ] || fail "Escape gave status $STATUS: $(cat "$WORK/err.txt")"

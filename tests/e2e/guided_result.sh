@@ -63,6 +63,9 @@ next_world=$(pixels_changed "$WORK/result-later.png" "$WORK/next.png")
     fail_with_game "the picture below the panel hardly changed: $next_world of 384000 pixels, $same_world while the result stood"
 echo "ok: Return brought world $((SEED + 1)): $next_world of 384000 pixels below the panel changed ($same_world while the result stood)"
 
+# In a round in play the first Escape asks; the second leaves.
+xdotool key Escape
+wait_for_more_frames 20 || fail_with_game "the first Escape ended the game"
 xdotool key Escape
 wait_for_exit_status 0
 expect_verifies "$WORK/match.vkr"

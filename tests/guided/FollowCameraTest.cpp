@@ -1,10 +1,12 @@
 #include <cmath>
 
 #include "GuidedFixture.h"
+#include "guided/SceneView.h"
 #include "replay/WorldHash.h"
 
 namespace {
 
+constexpr int kPictureW = 1280, kPictureH = 1024;
 using FollowCameraTest = GuidedTest;
 
 float unitAngle(int i) { return cameraAngleOf(world.team->units[i].x, world.team->units[i].y); }
@@ -62,7 +64,11 @@ TEST_F(FollowCameraTest, LooksAtTheUnitThenFollowsTheShellThenComesBack) {
     world.team->nextTurn();
     for (int i = 0; i < 200; ++i) step(false);
     EXPECT_NEAR(world.cameraTarget, nearestTurn(unitAngle(1), world.cameraAngle), 1e-3);
-    EXPECT_FLOAT_EQ(world.cameraZoom, -0.3f);
+    // Back to the player's zoom, or as far out as shows unit 2's nearest enemy.
+    const int enemy = nearestEnemy(1);
+    const Unit &next = world.team->units[1];
+    const float framing = zoomToFrame(next.x, next.y, world.team->units[enemy].x, world.team->units[enemy].y);
+    EXPECT_NEAR(world.cameraZoom + guided().camera.outward * kOutwardRange, std::max(-0.3f, framing), 1e-5);
 }
 
 TEST_F(FollowCameraTest, TheMouseTurnAddsOnTopUntilTheCamerasNextMove) {
@@ -95,6 +101,69 @@ TEST_F(FollowCameraTest, NothingButTheCameraChanges) {
     TearDown();
     SetUp();
     EXPECT_EQ(play(true), classic);
+}
+
+}  // namespace
+
+namespace {
+
+using FollowCameraView = GuidedTest;
+
+// The pointer with `buttons` held, as SDL reports it after a motion.
+void holdButtons(Uint8 buttons) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    fake::pushEventWithPointer(e, 500, 500, buttons);
+}
+
+bool inPicture(const GuidedPlay &guided, float x, float y) {
+    float px, py;
+    projectToPicture(viewNow(guided.camera.outward), x, y, kPictureW, kPictureH, px, py);
+    return px >= 0 && px <= kPictureW && py >= 0 && py <= kPictureH;
+}
+
+// At the start of a turn the view stands back until the unit whose turn it
+// is and its nearest enemy are both in the picture, whoever's turn it is.
+TEST_F(FollowCameraView, ATurnFramesTheShooterAndItsNearestEnemy) {
+    startGuided();
+    for (int turn = 0; turn < 4; ++turn) {
+        for (int i = 0; i < 150; ++i) step(false);
+        const int shooter = world.team->currentUnit;
+        const int enemy = nearestEnemy(shooter);
+        ASSERT_GE(enemy, 0);
+        const Unit &s = world.team->units[shooter], &e = world.team->units[enemy];
+        EXPECT_TRUE(inPicture(guided(), s.x, s.y)) << "unit " << shooter;
+        EXPECT_TRUE(inPicture(guided(), e.x, e.y)) << "unit " << shooter << "'s enemy " << enemy;
+        world.team->nextTurn();
+    }
+}
+
+// Holding the right button goes past the game's zoom range until the whole
+// planet is in view; the left brings it back. Only the view moves.
+TEST_F(FollowCameraView, TheRightButtonShowsTheWholePlanet) {
+    startGuided();
+    holdButtons(SDL_BUTTON(SDL_BUTTON_RIGHT));
+    for (int i = 0; i < 200; ++i) step(false);
+    EXPECT_FLOAT_EQ(guided().camera.outward, 1);
+    EXPECT_FLOAT_EQ(world.cameraZoom, 1.5707964f);
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+        const double a = degrees / 57.29577951308232;
+        EXPECT_TRUE(inPicture(guided(), float(1.05 * std::sin(a)), float(1.05 * std::cos(a)))) << degrees;
+    }
+    holdButtons(SDL_BUTTON(SDL_BUTTON_LEFT));
+    for (int i = 0; i < 200; ++i) step(false);
+    EXPECT_EQ(guided().camera.outward, 0);
+    EXPECT_LT(world.cameraZoom, 1.5f);
+    holdButtons(0);
+
+    // The same steps without the buttons: the same world.
+    const int steps = game->session.step;
+    const uint64_t afterZoom = hashWorld();
+    TearDown();
+    SetUp();
+    startGuided();
+    for (int i = 0; i < steps; ++i) step(false);
+    EXPECT_EQ(hashWorld(), afterZoom);
 }
 
 }  // namespace

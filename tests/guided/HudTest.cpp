@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "GuidedFixture.h"
+#include "app/ReplayRun.h"
+#include "replay/ReplayCheck.h"
 #include "replay/WorldHash.h"
 
 namespace {
@@ -130,6 +132,125 @@ TEST_F(HudTest, DrawingTheDisplayChangesNothing) {
     SetUp();
     fake::config().fontFiles = {kHudFontFiles[0]};
     EXPECT_EQ(play(true), classic);
+}
+
+}  // namespace
+
+namespace {
+
+// Who a unit is, in words: numbers always; "you" and "computer" only in a
+// game with the computer; never "player" for anyone.
+TEST(HudWords, UnitTagsTurnsAndResults) {
+    using C = Controller;
+    const C hotSeat[] = {C::Player, C::Player, C::Player, C::Player};
+    const C versus[] = {C::Player, C::Computer, C::Player, C::Computer};
+    const C computers[] = {C::Computer, C::Computer, C::Computer, C::Computer};
+    struct Case {
+        const C *controllers;  // null: not known (a replay)
+        int unit;
+        const char *tag, *turn;
+        int winner;
+        const char *result;
+    };
+    const Case cases[] = {
+        {hotSeat, 1, "2", "Unit 2's turn", 1, "Unit 2 wins the round!"},
+        {hotSeat, 0, "1", "Unit 1's turn", -1, "Nobody survived the round"},
+        {versus, 0, "1 you", "Unit 1's turn (you)", 2, "You win"},
+        {versus, 1, "2", "Unit 2's turn (computer)", 3, "You lost"},
+        {versus, 2, "3 you", "Unit 3's turn (you)", -1, "You lost"},
+        {computers, 3, "4", "Unit 4's turn", 3, "Unit 4 wins the round!"},
+        {nullptr, 1, "2", "Unit 2's turn", 1, "Unit 2 wins the round!"},
+    };
+    for (const Case &c : cases) {
+        Hud hud;
+        fake::reset();
+        startHud(hud, 800, 600, c.controllers);
+        char tag[32], turn[64], result[64];
+        unitTag(hud, c.unit, tag, sizeof tag);
+        turnLine(hud, c.unit, turn, sizeof turn);
+        Match match;
+        match.lastWinner = c.winner;
+        resultLine(hud, match, result, sizeof result);
+        EXPECT_STREQ(tag, c.tag);
+        EXPECT_STREQ(turn, c.turn);
+        EXPECT_STREQ(result, c.result);
+        EXPECT_EQ(std::string(turn).find("player"), std::string::npos);
+        stopHud(hud);
+    }
+}
+
+TEST(HudWords, AngleSaysWhichWay) {
+    struct Case {
+        float radians;
+        const char *text;
+    };
+    const Case cases[] = {{0, "0 (straight up)"}, {0.2094395f, "12 right"}, {-1.0995574f, "63 left"}, {0.004f, "0 (straight up)"}};
+    for (const Case &c : cases) {
+        char text[32];
+        angleText(c.radians, text, sizeof text);
+        EXPECT_STREQ(text, c.text);
+    }
+}
+
+// While a charge builds, guided play shows its own bar only: the frame's
+// bar (its yellow corner at (-0.8, 0.6)) is drawn in the classic frame alone.
+TEST_F(HudTest, OneChargeBar) {
+    auto classicBarCalls = [] {
+        int n = 0;
+        for (const std::string &c : described())
+            if (c.find("glVertex2f(-0.800000012, 0.600000024)") == 0) ++n;
+        return n;
+    };
+    recordCalls();
+    world.shotPower = 0.05f;
+    runFrame();
+    EXPECT_EQ(classicBarCalls(), 1);
+
+    TearDown();
+    SetUp();
+    startGuided();
+    recordCalls();
+    fake::pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    step(false);
+    for (int i = 0; i < 30; ++i) step(true);
+    ASSERT_GT(world.shotPower, 0.02f);
+    EXPECT_EQ(classicBarCalls(), 0);
+}
+
+// The first Escape of a guided match only asks, and changes nothing in the
+// world nor in the recording; a second within the time leaves, as its quit.
+// Asked once and let be, the question goes, and the next Escape asks again.
+TEST_F(HudTest, EscapeAsksOnceThenLeaves) {
+    const std::string path = ::testing::TempDir() + "escape_asks.vrl";
+    GameSetup setup;
+    setup.seed = kTestSeed;
+    setup.guided = true;
+    setup.options = true;
+    setup.generate = false;
+    setup.recordPath = path.c_str();
+    game = std::make_unique<StandInGame>(setup);
+    for (int i = 0; i < 20; ++i) step(false);
+    fake::pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    fake::pushKey(SDL_KEYUP, SDLK_ESCAPE);
+    ASSERT_TRUE(step(true));
+    EXPECT_EQ(world.quitRequested, 0);
+    EXPECT_GT(guided().escapeAskedSteps, 0);
+
+    for (int i = 0; i < kEscapeConfirmSteps; ++i) ASSERT_TRUE(step(false));
+    EXPECT_EQ(guided().escapeAskedSteps, 0);
+    fake::pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    ASSERT_TRUE(step(false));  // asks again
+    fake::pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    EXPECT_FALSE(step(false));  // and leaves
+    EXPECT_TRUE(guided().ended);
+    game->closeRecording();
+    game.reset();
+    freeWorld();
+    world = World();
+
+    // The recording holds only the quit that left, and verifies to its end.
+    EXPECT_EQ(verifyReplay(path.c_str()), kReplayMatches);
+    SetUp();
 }
 
 }  // namespace

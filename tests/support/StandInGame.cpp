@@ -48,6 +48,7 @@ StandInGame::StandInGame(const GameSetup &setup)
         guidedSetup.rounds = setup.rounds;
         startGuidedPlay(guided, guidedSetup);
         session.guided = &guided;
+        windowKeys.askBeforeLeaving(&guided);
     }
 }
 
