@@ -50,6 +50,11 @@ ReplayHeader recordingHeader(uint64_t worldNumber, const Options &options) {
     header.seed = worldNumber;
     header.guided = options.guided;
     header.rounds = options.guided ? options.rounds : 0;
+    header.window = options.window;
+    header.width = options.width;
+    header.height = options.height;
+    header.computerUnits = uint8_t(options.computerUnits);
+    header.level = options.computerLevel;
     return header;
 }
 
