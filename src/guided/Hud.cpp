@@ -90,7 +90,15 @@ void swatch(const Unit &unit, float x, float y, float size, bool current, bool s
     }
 }
 
-const char *controllerName(Controller c) { return c == Controller::Computer ? "computer" : "player"; }
+// " (player)", " (computer)", or nothing when a replay does not say who played.
+const char *controllerSuffix(Controller c) {
+    switch (c) {
+        case Controller::Player: return " (player)";
+        case Controller::Computer: return " (computer)";
+        case Controller::Unrecorded: break;
+    }
+    return "";
+}
 
 // Top right: whose turn, the units alive, the world's number.
 void drawTurnPanel(const Hud &hud, const Layout &l, const Match &match) {
@@ -102,8 +110,8 @@ void drawTurnPanel(const Hud &hud, const Layout &l, const Match &match) {
     const int current = team.currentUnit;
     float width;
     if (match.phase == MatchPhase::Playing) {
-        std::snprintf(line, sizeof line, "Unit %d's turn (%s)", current + 1,
-                      controllerName(current < kMatchMaxUnits ? hud.controllers[current] : Controller::Player));
+        std::snprintf(line, sizeof line, "Unit %d's turn%s", current + 1,
+                      controllerSuffix(current < kMatchMaxUnits ? hud.controllers[current] : Controller::Player));
         width = float(textWidth(hud.font, line));
         swatch(team.units[current], right - width - l.swatch * 1.5f, y + (l.line - l.swatch) / 2, l.swatch, false);
     } else {
@@ -170,9 +178,10 @@ void drawChargeBar(const Hud &hud, const Layout &l) {
     text(hud, "max", x + barWidth + tick, y + (barHeight - l.line) / 2, 1, 1, 1, 1);
 }
 
-// Bottom centre, above the charge: the keys, until they are in use.
+// Bottom centre, above the charge: the keys, until they are in use (never in a replay).
 void drawHints(const Hud &hud, const Layout &l) {
-    if (hud.hintOpacity <= 0) return;
+    // A replay's viewer has none of these keys.
+    if (hud.hintOpacity <= 0 || !hud.replayBanner.empty()) return;
     const char *lines[] = {"Left / Right: aim      Hold Return: charge, let go: fire",
                            "Mouse: turn the view      Mouse buttons: zoom      Esc: quit"};
     const float chargeHeight = std::round(22 * l.scale) + std::round(8 * l.scale) + l.line * 1.6f;
@@ -180,6 +189,24 @@ void drawHints(const Hud &hud, const Layout &l) {
     for (const char *s : lines) {
         text(hud, s, (float(hud.width) - float(textWidth(hud.font, s))) / 2, y, 1, 1, 0.8f, hud.hintOpacity);
         y += l.line * 1.15f;
+    }
+}
+
+// Top left, while watching a replay: "Replay" and who played, a line each.
+void drawReplayBanner(const Hud &hud, const Layout &l) {
+    float y = l.margin;
+    bool first = true;
+    for (size_t start = 0; start <= hud.replayBanner.size();) {
+        size_t end = hud.replayBanner.find('\n', start);
+        if (end == std::string::npos) end = hud.replayBanner.size();
+        const std::string line = hud.replayBanner.substr(start, end - start);
+        if (first)
+            text(hud, line.c_str(), l.margin, y, 1, 0.85f, 0.3f, 1);
+        else
+            text(hud, line.c_str(), l.margin, y, 0.9f, 0.9f, 0.9f, 1);
+        y += l.line * (first ? 1.3f : 1.1f);
+        first = false;
+        start = end + 1;
     }
 }
 
@@ -226,7 +253,7 @@ void drawResult(const Hud &hud, const Layout &l, const Match &match) {
     y += l.line * 1.3f;
 
     for (int i = 0; i < team.unitCount && i < kMatchMaxUnits; ++i) {
-        std::snprintf(line, sizeof line, "Unit %d (%s): %d won", i + 1, controllerName(hud.controllers[i]),
+        std::snprintf(line, sizeof line, "Unit %d%s: %d won", i + 1, controllerSuffix(hud.controllers[i]),
                       match.wins[i]);
         const float x = px + panelWidth * 0.25f;
         swatch(team.units[i], x - l.swatch * 1.5f, y + (l.line - l.swatch) / 2, l.swatch, false, false);
@@ -284,6 +311,7 @@ void drawHud(const Hud &hud, const Match &match, const FlightLimit &limit) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);  // covering, not additive
 
     drawTurnPanel(hud, l, match);
+    if (!hud.replayBanner.empty()) drawReplayBanner(hud, l);
     drawChargeBar(hud, l);
     drawHints(hud, l);
     drawFlightNotice(hud, l, limit);
