@@ -39,7 +39,8 @@ bool viewerLeft() {
 
 }  // namespace
 
-static_assert(kMaxReplayScreenSide == kMaxScreenSide, "a recorded screen is one the options accept");
+static_assert(kMaxReplayScreenSide == kMaxScreenSide && kMaxReplayScreenPixels == kMaxScreenPixels,
+              "a recorded screen is one the options accept");
 
 int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *path, Session &session,
                  const char *replayBanner, const std::function<void()> &beforeResult) {

@@ -28,8 +28,9 @@ constexpr int kMaxReplayFrame = kReplayStepsPerSecond * 60 * 60 * 24;
 // How far from the centre a mouse read may be: SDL 1.2 keeps the pointer's
 // position in 16 bits, so no window is wider and no real read is farther.
 constexpr int kMaxReplayMouseDistance = 65535;
-// A recorded screen's side, pixels: the largest the options accept.
-constexpr int kMaxReplayScreenSide = 16384;
+// A recorded screen's side and its pixels in all: the most the options accept.
+constexpr int kMaxReplayScreenSide = 8192;
+constexpr long kMaxReplayScreenPixels = 7680L * 4320L;
 
 // The screen after a format 4 header's rounds; other values are refused.
 constexpr uint8_t kFullScreenPlay = 0;

@@ -172,10 +172,12 @@ bool ReplayReader::readPlay(ReplayHeader &header) {
     header.window = screen == kWindowPlay;
     uint64_t width = 0, height = 0;
     if (!varint(width, "the header") || !varint(height, "the header")) return false;
-    if (width < 1 || height < 1 || width > uint64_t(kMaxReplayScreenSide) || height > uint64_t(kMaxReplayScreenSide))
-        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: a screen of %llux%llu pixels (each side 1 to %d)",
+    if (width < 1 || height < 1 || width > uint64_t(kMaxReplayScreenSide) || height > uint64_t(kMaxReplayScreenSide) ||
+        width * height > uint64_t(kMaxReplayScreenPixels))
+        return fail(ReplayReadState::Corrupt,
+                    "corrupt at byte %llu: a screen of %llux%llu pixels (each side 1 to %d, at most %ld in all)",
                     (unsigned long long)offset_ - 1, (unsigned long long)width, (unsigned long long)height,
-                    kMaxReplayScreenSide);
+                    kMaxReplayScreenSide, kMaxReplayScreenPixels);
     header.width = int(width);
     header.height = int(height);
     uint8_t units = 0, level = uint8_t(Level::Normal);

@@ -162,14 +162,21 @@ const BadCase kBadCases[] = {
          b.resize(kScreenByte + 1);
          return fileOf("no_size", b + Bytes{0, 0x80, 0x08, 0});
      },
-     2, "a screen of 0x1024 pixels (each side 1 to 16384)"},
+     2, "a screen of 0x1024 pixels (each side 1 to 8192, at most 33177600 in all)"},
     {"ScreenTooLarge",
      [] {
          Bytes b = headerBytes();
          b.resize(kScreenByte + 1);
-         return fileOf("huge_screen", b + Bytes{0x80, 0x08, 0x81, 0x80, 0x01, 0});
+         return fileOf("huge_screen", b + Bytes{0x80, 0x08, 0x81, 0x40, 0});
      },
-     2, "a screen of 1024x16385 pixels"},
+     2, "a screen of 1024x8193 pixels"},
+    {"ScreenOfTooManyPixels",
+     [] {
+         Bytes b = headerBytes();
+         b.resize(kScreenByte + 1);
+         return fileOf("many_pixels", b + Bytes{0x80, 0x40, 0x80, 0x40, 0});
+     },
+     2, "a screen of 8192x8192 pixels"},
     {"ComputerAtAFifthUnit",
      [] {
          Bytes b = headerBytes();

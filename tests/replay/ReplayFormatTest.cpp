@@ -106,10 +106,10 @@ TEST(ReplayFormatTest, WhatTheWriterWritesTheReaderReadsBack) {
         written.guided = seed != 1;
         written.rounds = seed == 2 ? kMaxMatchRounds : 0;
         // Full screen and the people alone; the smallest window and the
-        // computer at one unit; the largest window and the computer at all.
+        // computer at one unit; the widest window of the most pixels and the computer at all.
         written.window = seed != 1;
         written.width = seed == 2 ? 1 : seed == 3 ? kMaxReplayScreenSide : 1280;
-        written.height = seed == 2 ? 1 : seed == 3 ? kMaxReplayScreenSide : 1024;
+        written.height = seed == 2 ? 1 : seed == 3 ? int(kMaxReplayScreenPixels / kMaxReplayScreenSide) : 1024;
         written.computerUnits = seed == 1 ? 0 : seed == 2 ? 0x2 : 0xf;
         written.level = seed == 2 ? Level::Easy : Level::Hard;
         const std::string path = writeGame("round_trip", written, records);
