@@ -1,6 +1,7 @@
 // Vorlakin: turn-based artillery on a round planet.
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,11 @@ ReplayHeader recordingHeader(uint64_t worldNumber, const Options &options) {
     header.seed = worldNumber;
     header.guided = options.guided;
     header.rounds = options.guided ? options.rounds : 0;
+    header.window = options.window;
+    header.width = options.width;
+    header.height = options.height;
+    header.computerUnits = uint8_t(options.computerUnits);
+    header.level = options.computerLevel;
     return header;
 }
 
@@ -132,13 +138,17 @@ int main(int argc, char **argv) {
 
     // A recorded game checked with no window and no sound; one to watch is
     // read before any window opens, so that a file that is no replay opens none.
-    if (!options.verifyPath.empty()) return verifyReplay(options.verifyPath.c_str());
+    if (!options.verifyPath.empty())
+        return verifyReplay(options.verifyPath.c_str(), isatty(fileno(stderr)) ? stderr : nullptr);
     OpenedReplay replay;
     const bool watching = !options.replayPath.empty();
     if (watching && !openReplay(replay, options.replayPath.c_str())) return kReplayUnreadable;
 
+    // A replay opens on the screen it was recorded on, unless asked otherwise.
+    Options screen = options;
+    if (watching) useRecordedScreen(replay.header, screen);
     // A size the screen cannot hold is refused before anything is made.
-    const std::string tooLarge = sizeBeyondScreen(options);
+    const std::string tooLarge = sizeBeyondScreen(screen);
     if (!tooLarge.empty()) {
         std::fprintf(stderr, "vorlakin: %s\n%s\n", tooLarge.c_str(), kHelpHint);
         SDL_Quit();
@@ -158,7 +168,7 @@ int main(int argc, char **argv) {
     }
 
     Display display;
-    if (!startPlatform(options, display)) {
+    if (!startPlatform(screen, display)) {
         abandonPreparedRecording();
         SDL_Quit();
         waitForConsoleKey();

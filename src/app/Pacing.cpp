@@ -6,6 +6,15 @@ void FrameRestPacing::restAfterFrame() {
     if (restMs_ > 0) SDL_Delay(restMs_);
 }
 
+StepBatch ReplayPacing::nextBatch() {
+    untilRest_ = steps_;
+    return StepBatch{steps_, true};
+}
+
+void ReplayPacing::restAfterFrame() {
+    if (--untilRest_ <= 0) SDL_Delay(FrameRestPacing::kClassicRestMs);
+}
+
 StepBatch StepClockPacing::nextBatch() {
     const Clock::time_point now = Clock::now();
     if (!started_) {

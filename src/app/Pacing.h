@@ -41,6 +41,22 @@ private:
     uint32_t restMs_;
 };
 
+// Watching a replay at speed N: N steps a picture, the first N - 1 not
+// drawn, and the game's own rest once a picture, so that speed N goes N
+// times the recorded pace however long a picture takes to draw. Speed 1 is
+// the classic frame: one drawn step and its 8 ms.
+class ReplayPacing : public Pacing {
+public:
+    explicit ReplayPacing(int stepsPerPicture) : steps_(stepsPerPicture < 1 ? 1 : stepsPerPicture) {}
+    StepBatch nextBatch() override;
+    // Each step of the batch (drawn, undrawn or paused) comes here once; the last rests.
+    void restAfterFrame() override;
+
+private:
+    int steps_;
+    int untilRest_ = 0;  // steps of the batch still to come
+};
+
 // 110 steps a second of real time whatever the display manages, up to
 // kMaxStepsPerPicture a picture, only the last drawn (guided play). The first
 // batch is one step at once, as the classic game draws before any event.

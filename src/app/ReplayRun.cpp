@@ -1,6 +1,8 @@
 #include "app/ReplayRun.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -8,10 +10,15 @@
 #include "app/Loop.h"
 #include "app/Pacing.h"
 #include "app/Pause.h"
+#include "app/ReplayPlayers.h"
 #include "app/Session.h"
 #include "app/Shutdown.h"
+#include "app/TurnCaption.h"
+#include "app/VerifyProgress.h"
 #include "app/Version.h"
 #include "guided/GuidedPlay.h"
+#include "options/OptionValue.h"
+#include "options/Options.h"
 #include "replay/ReplaySource.h"
 #include "shell/PrintableName.h"
 #include "shell/Random.h"
@@ -32,7 +39,11 @@ bool viewerLeft() {
 
 }  // namespace
 
-int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *path, Session &session) {
+static_assert(kMaxReplayScreenSide == kMaxScreenSide && kMaxReplayScreenPixels == kMaxScreenPixels,
+              "a recorded screen is one the options accept");
+
+int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *path, Session &session,
+                 const char *replayBanner, const std::function<void()> &beforeResult) {
     seedRandom(gameRandom, header.seed);
     generateWorld();
     // A guided game replays its steps with its rules: the flight limit and the
@@ -40,9 +51,15 @@ int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *p
     // world from the last seed + 1.
     GuidedPlay guided;
     if (header.guided) {
+        // Who played each unit, as the file says: nobody is called a player
+        // when it does not.
+        Controller controllers[kMatchMaxUnits];
+        for (int unit = 0; unit < kMatchMaxUnits; ++unit) controllers[unit] = controllerOfUnit(header, unit);
         GuidedSetup setup;
         setup.seed = header.seed;
         setup.rounds = header.rounds;
+        setup.controllers = controllers;
+        setup.replayBanner = replayBanner;
         if (session.display) {
             setup.width = session.display->width;
             setup.height = session.display->height;
@@ -57,6 +74,7 @@ int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *p
     session.local = &source;
     session.check = &check;
     runLoop(session);
+    if (beforeResult) beforeResult();
     const int status = check.finish(session.step - 1, session.stopped);
     if (header.guided) stopGuidedPlay(guided);
     session.guided = nullptr;
@@ -65,19 +83,21 @@ int playAndCheck(ReplayReader &reader, const ReplayHeader &header, const char *p
     return status;
 }
 
-int verifyReplay(const char *path) {
+int verifyReplay(const char *path, std::FILE *progress) {
     ReplayReader reader;
     ReplayHeader header;
     if (!reader.openFile(path) || !reader.readHeader(header)) {
         std::fprintf(stderr, "%s: %s\n", printableName(path).c_str(), reader.error());
         return kReplayUnreadable;
     }
+    struct stat info;
+    const uint64_t bytes = stat(path, &info) == 0 ? uint64_t(info.st_size) : 0;
     // No window, no sound: nothing is shown, so nothing waits.
-    UnpacedPacing unpaced;
     Session session;
-    session.pacing = &unpaced;
+    VerifyProgress pace(progress, path, session.step, reader, bytes);
+    session.pacing = &pace;
     session.shows = session.recentres = session.music = false;
-    const int status = playAndCheck(reader, header, path, session);
+    const int status = playAndCheck(reader, header, path, session, nullptr, [&pace] { pace.wipe(); });
     freeWorld();
     return status;
 }
@@ -89,17 +109,29 @@ bool openReplay(OpenedReplay &replay, const char *path) {
     return false;
 }
 
+void useRecordedScreen(const ReplayHeader &header, Options &options) {
+    if (!knowsPlay(header) || options.screenGiven) return;
+    options.window = header.window;
+    options.width = header.width;
+    options.height = header.height;
+}
+
 int watchReplay(OpenedReplay &replay, int speed, const Display &display) {
-    FrameRestPacing pace(FrameRestPacing::kClassicRestMs / uint32_t(speed < 1 ? 1 : speed));
+    ReplayPacing pace(speed);
     // A recorded pause holds the picture and the sound; the pointer is not the game's.
     PauseScreen pauseScreen(display, !world.sounds.silent, false);
+    TurnCaption caption;
+    caption.forReplay(replay.header);
     Session session;
     session.pacing = &pace;
     session.recentres = false;  // the pointer is not read
     session.pauseScreen = &pauseScreen;
     session.display = &display;
+    session.caption = &caption;
     session.viewerLeft = viewerLeft;
-    const int status = playAndCheck(replay.reader, replay.header, replay.path.c_str(), session);
+    // The units are the world's: the same count in every world of the game.
+    const std::string banner = replayBanner(replay.header, kMatchMaxUnits);
+    const int status = playAndCheck(replay.reader, replay.header, replay.path.c_str(), session, banner.c_str());
     shutdownGame();
     return status;
 }

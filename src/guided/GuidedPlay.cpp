@@ -14,6 +14,7 @@ void startGuidedPlay(GuidedPlay &guided, const GuidedSetup &setup) {
         startHud(guided.hud, setup.width, setup.height, setup.controllers);
     else
         guided.hud = Hud();
+    guided.hud.replayBanner = setup.replayBanner ? setup.replayBanner : "";
 }
 
 void drawGuidedDisplay(GuidedPlay &guided) {

@@ -20,6 +20,7 @@ struct GuidedSetup {
     int height = 1024;
     const Controller *controllers = nullptr;  // one per unit; null: players only
     bool shown = true;     // false: nothing is ever shown (a replay checked without a window), no font loaded
+    const char *replayBanner = nullptr;  // watching a replay: the display's lines saying so and who played
 };
 
 // How long a first Escape waits for the second: 3 s of steps.

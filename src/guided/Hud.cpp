@@ -100,11 +100,17 @@ bool isPersons(const Hud &hud, int unit) {
     return unit >= 0 && unit < kMatchMaxUnits && hud.controllers[unit] == Controller::Player;
 }
 
-// " (you)" or " (computer)" in a game with the computer; nothing otherwise,
-// where every unit is a person's, or who played is not known.
+// " (you)" or " (computer)" in a game with the computer (a replay's person is
+// " (person)"); nothing otherwise, where every unit is a person's, or who
+// played is not known.
 const char *seatSuffix(const Hud &hud, int unit) {
     if (!hud.withComputer || unit < 0 || unit >= kMatchMaxUnits) return "";
-    return hud.controllers[unit] == Controller::Computer ? " (computer)" : " (you)";
+    switch (hud.controllers[unit]) {
+        case Controller::Computer: return " (computer)";
+        case Controller::Player: return hud.replayBanner.empty() ? " (you)" : " (person)";
+        case Controller::Unrecorded: break;
+    }
+    return "";
 }
 
 // Top right: whose turn, the units alive, the world's number.
@@ -342,9 +348,10 @@ void drawNews(const Hud &hud, const Layout &l, const ShotHistory &shots) {
     }
 }
 
-// Bottom centre, above the charge: the keys, until they are in use.
+// Bottom centre, above the charge: the keys, until they are in use (never in a replay).
 void drawHints(const Hud &hud, const Layout &l) {
-    if (hud.hintOpacity <= 0) return;
+    // A replay's viewer has none of these keys.
+    if (hud.hintOpacity <= 0 || !hud.replayBanner.empty()) return;
     const char *lines[] = {"Left / Right: aim      Hold Return: charge, let go: fire",
                            "Mouse: turn      Mouse buttons: zoom, right held: whole planet      Esc: leave"};
     const float chargeHeight = std::round(22 * l.scale) + std::round(8 * l.scale) + l.line * 1.6f;
@@ -352,6 +359,24 @@ void drawHints(const Hud &hud, const Layout &l) {
     for (const char *s : lines) {
         text(hud, s, (float(hud.width) - float(textWidth(hud.font, s))) / 2, y, 1, 1, 0.8f, hud.hintOpacity);
         y += l.line * 1.15f;
+    }
+}
+
+// Top left, while watching a replay: "Replay" and who played, a line each.
+void drawReplayBanner(const Hud &hud, const Layout &l) {
+    float y = l.margin;
+    bool first = true;
+    for (size_t start = 0; start <= hud.replayBanner.size();) {
+        size_t end = hud.replayBanner.find('\n', start);
+        if (end == std::string::npos) end = hud.replayBanner.size();
+        const std::string line = hud.replayBanner.substr(start, end - start);
+        if (first)
+            text(hud, line.c_str(), l.margin, y, 1, 0.85f, 0.3f, 1);
+        else
+            text(hud, line.c_str(), l.margin, y, 0.9f, 0.9f, 0.9f, 1);
+        y += l.line * (first ? 1.3f : 1.1f);
+        first = false;
+        start = end + 1;
     }
 }
 
@@ -420,7 +445,7 @@ void drawResult(const Hud &hud, const Layout &l, const Match &match) {
 }  // namespace
 
 void unitTag(const Hud &hud, int unit, char *buffer, int size) {
-    if (hud.withComputer && isPersons(hud, unit))
+    if (hud.withComputer && hud.replayBanner.empty() && isPersons(hud, unit))
         std::snprintf(buffer, size_t(size), "%d you", unit + 1);
     else
         std::snprintf(buffer, size_t(size), "%d", unit + 1);
@@ -431,7 +456,7 @@ void turnLine(const Hud &hud, int unit, char *buffer, int size) {
 }
 
 void resultLine(const Hud &hud, const Match &match, char *buffer, int size) {
-    if (hud.withComputer)
+    if (hud.withComputer && hud.replayBanner.empty())  // a replay's viewer neither won nor lost
         std::snprintf(buffer, size_t(size), "%s", isPersons(hud, match.lastWinner) ? "You win" : "You lost");
     else if (match.lastWinner >= 0)
         std::snprintf(buffer, size_t(size), "Unit %d wins the round!", match.lastWinner + 1);
@@ -501,6 +526,7 @@ void drawHud(const Hud &hud, const Match &match, const FlightLimit &limit, const
     }
     drawTurnPanel(hud, l, match);
     drawNews(hud, l, shots);
+    if (!hud.replayBanner.empty()) drawReplayBanner(hud, l);
     drawChargeBar(hud, l, shots);
     drawHints(hud, l);
     drawFlightNotice(hud, l, limit);

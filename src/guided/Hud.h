@@ -1,13 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "guided/HudText.h"
 #include "guided/Match.h"
 
 struct FlightLimit;
 struct ShotHistory;
 
-// Who plays a unit's turns.
-enum class Controller { Player, Computer };
+// Who plays a unit's turns. Unrecorded: a replay whose file does not say.
+enum class Controller { Player, Computer, Unrecorded };
 
 // The head-up display of guided play, drawn over the finished picture and
 // before it is shown: whose turn it is and who plays it, the charge with its
@@ -23,6 +25,7 @@ struct Hud {
     bool withComputer = false;                      // a person against the computer: "you" and "computer"
     float hintOpacity = 1;                          // the key hints: 1 until keys are used, then fading to 0
     bool keysUsed = false;
+    std::string replayBanner;  // watching a replay: "Replay" and who played, a line each; empty in play
     HudFont font;
 };
 

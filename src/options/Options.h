@@ -14,6 +14,7 @@ struct Options {
     bool window = false;  // a window instead of full screen
     int width = 1280;     // pixels
     int height = 1024;    // pixels
+    bool screenGiven = false;  // --window, --fullscreen or --size on the command line (over a replay's own)
 
     // World.
     bool seedGiven = false;  // false: the world comes from the time of day

@@ -138,6 +138,7 @@ StartRequest readStartRequest(int argc, const char *const *argv) {
     const std::string fileProblem = checkGameFiles(options);
     if (!fileProblem.empty()) return refused(request, fileProblem);
 
+    options.screenGiven = wasGiven(line.given, "window") || wasGiven(line.given, "size");
     options.classic = line.given.empty() && file.settingCount == 0;
     return request;
 }

@@ -70,6 +70,13 @@ void Recording::writeHashes(ReplayRecordKind kind, int frame) {
 // a long drain all go out.
 void Recording::record(const FrameInput &input) {
     if (!open_) return;
+    if (frame_ > kMaxReplayFrame) {
+        // No replay is longer: the file keeps the day, readable as one cut short.
+        std::fprintf(stderr, "the recording stopped after a day of play, the longest a replay holds\n");
+        open_ = false;
+        writer_.close();
+        return;
+    }
     if (!midDrain_) {
         const int unit = world.team->currentUnit;
         if (unit != unit_) writeHashes(ReplayRecordKind::Checkpoint, frame_);

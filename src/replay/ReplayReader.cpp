@@ -158,6 +158,41 @@ bool ReplayReader::readHeader(ReplayHeader &header) {
         return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: a match of %llu rounds",
                     (unsigned long long)offset_ - 1, (unsigned long long)rounds);
     header.rounds = int(rounds);
+    if (!knowsPlay(header)) return true;
+    return readPlay(header);
+}
+
+// Format 4 on: the screen the game started on, and who played each unit.
+bool ReplayReader::readPlay(ReplayHeader &header) {
+    uint8_t screen = 0;
+    NEED_BYTE(screen, "the header");
+    if (screen != kFullScreenPlay && screen != kWindowPlay)
+        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: an unknown screen %d",
+                    (unsigned long long)offset_ - 1, screen);
+    header.window = screen == kWindowPlay;
+    uint64_t width = 0, height = 0;
+    if (!varint(width, "the header") || !varint(height, "the header")) return false;
+    if (width < 1 || height < 1 || width > uint64_t(kMaxReplayScreenSide) || height > uint64_t(kMaxReplayScreenSide) ||
+        width * height > uint64_t(kMaxReplayScreenPixels))
+        return fail(ReplayReadState::Corrupt,
+                    "corrupt at byte %llu: a screen of %llux%llu pixels (each side 1 to %d, at most %ld in all)",
+                    (unsigned long long)offset_ - 1, (unsigned long long)width, (unsigned long long)height,
+                    kMaxReplayScreenSide, kMaxReplayScreenPixels);
+    header.width = int(width);
+    header.height = int(height);
+    uint8_t units = 0, level = uint8_t(Level::Normal);
+    NEED_BYTE(units, "the header");
+    if (units >> kMatchMaxUnits)
+        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: the computer at units %#x (there are %d)",
+                    (unsigned long long)offset_ - 1, units, kMatchMaxUnits);
+    if (units != 0) {
+        NEED_BYTE(level, "the header");
+        if (level > kMaxLevelByte)
+            return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: an unknown level %d",
+                        (unsigned long long)offset_ - 1, level);
+    }
+    header.computerUnits = units;
+    header.level = Level(level);
     return true;
 }
 
@@ -191,12 +226,15 @@ bool ReplayReader::readInput(FrameInput &input) {
         uint8_t buttons = 0;
         if (!varint(dx, "a mouse read")) return false;
         if (dx > 0xffffffffull)
-            return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: a mouse read beyond any screen",
+            return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: a mouse read beyond any window",
                         (unsigned long long)offset_);
+        // Farther than any window reaches is damage, never a read: refused
+        // here, so that the game's own arithmetic sees only what a mouse gives.
         const int32_t distance = unzigzag(dx);
-        if (distance > INT32_MAX - kPointerCentre)
-            return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: a mouse read beyond any screen",
-                        (unsigned long long)offset_);
+        if (distance > kMaxReplayMouseDistance || distance < -kMaxReplayMouseDistance)
+            return fail(ReplayReadState::Corrupt,
+                        "corrupt at byte %llu: a mouse read %ld pixels from the centre, beyond any window",
+                        (unsigned long long)offset_, long(distance));
         NEED_BYTE(buttons, "a mouse read");
         if (!varint(count, "a mouse read")) return false;
         if (count < 1 || count > uint64_t(kMaxEqualReads))
@@ -235,7 +273,7 @@ bool ReplayReader::readRecord(ReplayRecord &record) {
     uint64_t delta;
     if (!varint(delta, "a frame number")) return false;
     if (delta > uint64_t(kMaxReplayFrame - frame_))
-        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: a frame beyond %d",
+        return fail(ReplayReadState::Corrupt, "corrupt at byte %llu: a frame beyond %d, more than a day of play",
                     (unsigned long long)recordStart_, kMaxReplayFrame);
     record.frame = frame_ + int(delta);
 

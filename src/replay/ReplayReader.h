@@ -42,11 +42,13 @@ public:
     ReplayReadState state() const { return state_; }
     const char *error() const { return error_; }  // "" while all is well
     uint64_t offset() const { return offset_; }   // bytes taken from the file so far
+    int lastFrame() const { return frame_; }       // the frame of the last record read (ahead of the game)
 
 private:
     bool byte(uint8_t &value);
     bool varint(uint64_t &value, const char *what);
     bool fixed64(uint64_t &value, const char *what);
+    bool readPlay(ReplayHeader &header);
     bool readRecord(ReplayRecord &record);
     bool readInput(FrameInput &input);
     bool fail(ReplayReadState state, const char *format, ...) __attribute__((format(printf, 3, 4)));

@@ -47,6 +47,12 @@ size_t encodeReplayHeader(const ReplayHeader &header, uint8_t *out) {
     if (header.formatVersion == kClassicReplayFormatVersion) return n;
     out[n++] = header.guided ? kGuidedPlay : kClassicPlay;
     n += putVarint(uint64_t(header.rounds), out + n);  // 0 to kMaxMatchRounds: one or two bytes
+    if (!knowsPlay(header)) return n;
+    out[n++] = header.window ? kWindowPlay : kFullScreenPlay;
+    n += putVarint(uint64_t(header.width), out + n);  // 1 to kMaxReplayScreenSide: at most three bytes
+    n += putVarint(uint64_t(header.height), out + n);
+    out[n++] = header.computerUnits;
+    if (header.computerUnits != 0) out[n++] = uint8_t(header.level);
     return n;
 }
 

@@ -10,9 +10,11 @@ start_game_with() {
     GAME_ARGS=()
 }
 
-# With any option the caption carries the world's number.
+# With any option the caption carries the world's number; a replay's says so
+# and names who played as its file does (or nobody).
 game_window_mapped() {
-    WINDOW=$(xdotool search --onlyvisible --name '^Vorlakin( - world [0-9]+( - unit [1-4] \((player|computer)\))?)?$' 2>/dev/null | head -n 1)
+    local who='( \((player|computer|person|computer, (easy|normal|hard))\))?'
+    WINDOW=$(xdotool search --onlyvisible --name "^Vorlakin( replay)?( - world [0-9]+( - unit [1-4]$who)?)?\$" 2>/dev/null | head -n 1)
     [ -n "$WINDOW" ]
 }
 

@@ -98,7 +98,13 @@ TEST_F(CommandLineTable, GoodFormsOfEveryOption) {
              EXPECT_EQ(o.replayPath, folder + "/game.rec");
              EXPECT_EQ(o.replaySpeed, 16);
          }},
-        {{"--replay=%/game.rec"}, [](const Options &o) { EXPECT_EQ(o.replaySpeed, 1); }},
+        {{"--replay=%/game.rec"},
+         [](const Options &o) {
+             EXPECT_EQ(o.replaySpeed, 1);
+             EXPECT_FALSE(o.screenGiven);  // the replay opens on its recorded screen
+         }},
+        {{"--replay", "%/game.rec", "--fullscreen"}, [](const Options &o) { EXPECT_TRUE(o.screenGiven); }},
+        {{"--size", "800x600", "--replay", "%/game.rec"}, [](const Options &o) { EXPECT_TRUE(o.screenGiven); }},
         {{"--verify", "%/game.rec"}, [this](const Options &o) { EXPECT_EQ(o.verifyPath, folder + "/game.rec"); }},
         {{"--computer", "2,4"},
          [](const Options &o) {

@@ -41,6 +41,14 @@ Bytes headerBytes(const char *version = "1.0.0", uint64_t seed = 3, bool guided 
     return b;
 }
 
+// Where headerBytes() keeps the way of play and the rounds: after the magic,
+// the format, the version's length, "1.0.0" and the seed.
+constexpr size_t kPlayByte = 8 + 2 + 1 + 5 + 8;
+constexpr size_t kRoundsByte = kPlayByte + 1;
+constexpr size_t kScreenByte = kRoundsByte + 1;
+// Then the size (1280 and 1024, two bytes each), the computer's units and its level.
+constexpr size_t kUnitsByte = kScreenByte + 1 + 2 + 2;
+
 Bytes operator+(Bytes a, const Bytes &b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -121,14 +129,14 @@ const BadCase kBadCases[] = {
     {"NewerFormat",
      [] {
          Bytes b = shortGame();
-         b[8] = 4;
+         b[8] = 5;
          return fileOf("format", b);
      },
-     2, "format 4, which this game cannot read (it reads formats 1 to 3)"},
+     2, "format 5, which this game cannot read (it reads formats 1 to 4)"},
     {"UnknownWayOfPlay",
      [] {
          Bytes b = headerBytes();
-         b[b.size() - 2] = 2;
+         b[kPlayByte] = 2;
          return fileOf("play", b);
      },
      2, "an unknown way of play 2"},
@@ -137,10 +145,52 @@ const BadCase kBadCases[] = {
     {"RoundsOfAClassicGame",
      [] {
          Bytes b = headerBytes();
-         b[b.size() - 1] = 3;
+         b[kRoundsByte] = 3;
          return fileOf("classic_rounds", b);
      },
      2, "a match of 3 rounds"},
+    {"UnknownScreen",
+     [] {
+         Bytes b = headerBytes();
+         b[kScreenByte] = 2;
+         return fileOf("screen", b);
+     },
+     2, "an unknown screen 2"},
+    {"ScreenOfNoSize",
+     [] {
+         Bytes b = headerBytes();
+         b.resize(kScreenByte + 1);
+         return fileOf("no_size", b + Bytes{0, 0x80, 0x08, 0});
+     },
+     2, "a screen of 0x1024 pixels (each side 1 to 8192, at most 33177600 in all)"},
+    {"ScreenTooLarge",
+     [] {
+         Bytes b = headerBytes();
+         b.resize(kScreenByte + 1);
+         return fileOf("huge_screen", b + Bytes{0x80, 0x08, 0x81, 0x40, 0});
+     },
+     2, "a screen of 1024x8193 pixels"},
+    {"ScreenOfTooManyPixels",
+     [] {
+         Bytes b = headerBytes();
+         b.resize(kScreenByte + 1);
+         return fileOf("many_pixels", b + Bytes{0x80, 0x40, 0x80, 0x40, 0});
+     },
+     2, "a screen of 8192x8192 pixels"},
+    {"ComputerAtAFifthUnit",
+     [] {
+         Bytes b = headerBytes();
+         b[kUnitsByte] = 0x10;
+         return fileOf("fifth_unit", b);
+     },
+     2, "the computer at units 0x10 (there are 4)"},
+    {"UnknownLevel",
+     [] {
+         Bytes b = headerBytes();
+         b[kUnitsByte] = 0x2;
+         return fileOf("level", b + Bytes{3});
+     },
+     2, "an unknown level 3"},
     {"HeaderCutShort", [] { return fileOf("header_cut", Bytes(shortGame().begin(), shortGame().begin() + 12)); }, 2,
      "cut short at byte 12, in the header"},
     {"VersionNameTooLong",
@@ -178,16 +228,35 @@ const BadCase kBadCases[] = {
      },
      2, "a frame number is too large for any replay"},
     {"FrameBeyondTheLimit", [] { return fileOf("far", headerBytes() + Bytes{1, 0xff, 0xff, 0xff, 0xff, 0x0f}); }, 2,
-     "a frame beyond 2147483646"},
+     "a frame beyond 9504000, more than a day of play"},
+    // 34 bytes of a format 3 file whose one input comes at the step 2^31 - 2:
+    // once hours of --verify, now refused before the first step is taken.
+    {"OneRecordSevenMonthsAhead",
+     [] {
+         Bytes b = headerBytes();
+         b[8] = 3;
+         b.resize(kScreenByte);
+         b = b + Bytes{1, 0xfe, 0xff, 0xff, 0xff, 0x07, 0, 0};
+         EXPECT_EQ(b.size(), 34u);
+         return fileOf("months_ahead", b);
+     },
+     2, "a frame beyond 9504000, more than a day of play"},
+    {"MouseReadNearTwoToThe31",
+     [] {
+         // dx 2^31 - 1000, zigzag-coded.
+         return fileOf("far_read", headerBytes() + Bytes{1, 0, 0, 1, 0xb0, 0xf0, 0xff, 0xff, 0x0f, 0, 1});
+     },
+     2, "a mouse read 2147482648 pixels from the centre, beyond any window"},
     {"UnknownRecord", [] { return fileOf("tag", headerBytes() + Bytes{9, 0}); }, 2, "unknown record 9"},
     {"UnknownFlags", [] { return fileOf("flags", headerBytes() + Bytes{1, 0, 0x40, 0}); }, 2,
      "unknown input flags 0x40"},
     // The pause came with format 3: a file of an older format holds none.
     {"PauseInAnOlderFormat",
      [] {
-         Bytes b = headerBytes() + Bytes{1, 0, 0x20, 0};
+         Bytes b = headerBytes();
          b[8] = 2;
-         return fileOf("old_pause", b);
+         b.resize(kScreenByte);
+         return fileOf("old_pause", b + Bytes{1, 0, 0x20, 0});
      },
      2, "unknown input flags 0x20"},
     {"ContinuedBeforeFull", [] { return fileOf("more", headerBytes() + Bytes{1, 0, 0x10, 1, 0, 0, 1}); }, 2,

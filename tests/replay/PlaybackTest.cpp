@@ -1,5 +1,6 @@
-// Watching a replay in the window: the frames shown at the pace asked for,
-// the pointer left alone, and the viewer's Escape or window close stopping it.
+// Watching a replay in the window: speed N shows one picture every N steps
+// with the game's own rest after it, the pointer is left alone, the caption
+// says it is a replay, and the viewer's Escape or window close stops it.
 
 #include "FakePlatform.h"
 #include "ReplayFiles.h"
@@ -12,9 +13,12 @@ namespace {
 
 class PlaybackTest : public ::testing::Test {
 protected:
+    static constexpr int kLastStep = 40;  // the recorded Escape: 41 frames
+
     void SetUp() override {
-        playScriptedGame(ScriptedGame{"watched", 4, {pointerAt(1, 520), keyAt(6, SDL_KEYDOWN, SDLK_ESCAPE)}, true},
-                         path.c_str(), 100);
+        playScriptedGame(
+            ScriptedGame{"watched", 4, {pointerAt(1, 520), keyAt(kLastStep, SDL_KEYDOWN, SDLK_ESCAPE)}, true},
+            path.c_str(), 100);
         fake::reset();
         world = World();
     }
@@ -37,31 +41,36 @@ protected:
 
 struct SpeedCase {
     int speed;
-    int restMs;  // 0: no rest at all
+    size_t pictures;  // one each `speed` steps; a batch the game ends in shows none
 };
 
 class PlaybackSpeedTest : public PlaybackTest, public ::testing::WithParamInterface<SpeedCase> {};
 
-TEST_P(PlaybackSpeedTest, ShowsEveryFrameAndRestsLessAtHigherSpeeds) {
+TEST_P(PlaybackSpeedTest, ShowsOnePictureEveryNStepsAndRestsOnceAPicture) {
     EXPECT_EQ(play(GetParam().speed), 0);
-    EXPECT_EQ(out.compare(0, 9, "frames 7 "), 0) << out;
-    EXPECT_EQ(fake::callsNamed("SDL_GL_SwapBuffers").size(), 7u);
+    EXPECT_EQ(out.compare(0, 10, "frames 41 "), 0) << out;
+    EXPECT_EQ(fake::callsNamed("SDL_GL_SwapBuffers").size(), GetParam().pictures);
+    EXPECT_EQ(fake::callsNamed("glClear").size(), GetParam().pictures);  // the other steps are never drawn
     EXPECT_TRUE(fake::callsNamed("SDL_WarpMouse").empty());
-    const auto rests = fake::describeAll(fake::callsNamed("SDL_Delay"));
-    if (GetParam().restMs == 0) {
-        EXPECT_TRUE(rests.empty());
-    } else {
-        EXPECT_EQ(rests, std::vector<std::string>(7, "SDL_Delay(" + std::to_string(GetParam().restMs) + ")"));
-    }
+    EXPECT_EQ(fake::describeAll(fake::callsNamed("SDL_Delay")),
+              std::vector<std::string>(GetParam().pictures, "SDL_Delay(8)"));
     EXPECT_FALSE(fake::callsNamed("Mix_CloseAudio").empty());  // shut down as a game is
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, PlaybackSpeedTest,
-                         ::testing::Values(SpeedCase{1, 8}, SpeedCase{2, 4}, SpeedCase{3, 2}, SpeedCase{8, 1},
-                                           SpeedCase{9, 0}, SpeedCase{16, 0}),
+                         ::testing::Values(SpeedCase{1, 41}, SpeedCase{2, 20}, SpeedCase{3, 13}, SpeedCase{8, 5},
+                                           SpeedCase{16, 2}),
                          [](const ::testing::TestParamInfo<SpeedCase> &info) {
                              return "Speed" + std::to_string(info.param.speed);
                          });
+
+// A file of format 4 names who played; the caption names them as it does.
+TEST_F(PlaybackTest, TheCaptionSaysReplayAndWhoPlays) {
+    EXPECT_EQ(play(1), 0);
+    const auto captions = fake::describeAll(fake::callsNamed("SDL_WM_SetCaption"));
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.back(), "SDL_WM_SetCaption(\"Vorlakin replay - world 4 - unit 1 (person)\", 0)");
+}
 
 TEST_F(PlaybackTest, TheViewersEscapeStopsItAndTheGamesKeysDoNothing) {
     fake::pushKey(SDL_KEYDOWN, SDLK_RETURN);

@@ -24,7 +24,7 @@ FrameInput randomInput(std::mt19937 &random, bool more) {
     input.more = more;
     const int runs = more ? kMaxMouseRuns : int(random() % (kMaxMouseRuns + 1));
     // Distances mostly small, sometimes anywhere a reader accepts.
-    std::uniform_int_distribution<int32_t> anywhere(INT32_MIN, INT32_MAX - kPointerCentre);
+    std::uniform_int_distribution<int32_t> anywhere(-kMaxReplayMouseDistance, kMaxReplayMouseDistance);
     while (input.runCount < runs) {
         const int32_t dx = random() % 8 == 0 ? anywhere(random) : int32_t(random() % 41) - 20;
         const uint8_t buttons = uint8_t(random() % 4 == 0 ? random() : 0);
@@ -43,7 +43,7 @@ std::vector<ReplayRecord> randomGame(std::mt19937 &random, int frames) {
     ReplayRecord r{};
     int frame = 0;
     for (int i = 0; i < frames; ++i) {
-        frame += int(random() % 3 == 0 ? random() % 100000 : random() % 3);
+        frame += int(random() % 3 == 0 ? random() % 10000 : random() % 3);
         if (random() % 5 == 0) {
             r.kind = ReplayRecordKind::Checkpoint;
             r.frame = frame;
@@ -105,6 +105,13 @@ TEST(ReplayFormatTest, WhatTheWriterWritesTheReaderReadsBack) {
         // Classic; a guided match of the most rounds; a guided match until Escape.
         written.guided = seed != 1;
         written.rounds = seed == 2 ? kMaxMatchRounds : 0;
+        // Full screen and the people alone; the smallest window and the
+        // computer at one unit; the widest window of the most pixels and the computer at all.
+        written.window = seed != 1;
+        written.width = seed == 2 ? 1 : seed == 3 ? kMaxReplayScreenSide : 1280;
+        written.height = seed == 2 ? 1 : seed == 3 ? int(kMaxReplayScreenPixels / kMaxReplayScreenSide) : 1024;
+        written.computerUnits = seed == 1 ? 0 : seed == 2 ? 0x2 : 0xf;
+        written.level = seed == 2 ? Level::Easy : Level::Hard;
         const std::string path = writeGame("round_trip", written, records);
         ASSERT_GT(readBytes(path).size(), 3 * ReplayReader::kBufferSize);
 
@@ -117,6 +124,13 @@ TEST(ReplayFormatTest, WhatTheWriterWritesTheReaderReadsBack) {
         EXPECT_EQ(read.seed, written.seed);
         EXPECT_EQ(read.guided, written.guided);
         EXPECT_EQ(read.rounds, written.rounds);
+        EXPECT_EQ(read.window, written.window);
+        EXPECT_EQ(read.width, written.width);
+        EXPECT_EQ(read.height, written.height);
+        EXPECT_EQ(read.computerUnits, written.computerUnits);
+        if (written.computerUnits) {
+            EXPECT_EQ(read.level, written.level);
+        }
         ReplayRecord r;
         for (size_t i = 0; i < records.size(); ++i) {
             ASSERT_TRUE(reader.next(r)) << "record " << i << ": " << reader.error();
@@ -167,5 +181,62 @@ TEST(ReplayFormatTest, AFileCutAnywhereGivesItsWholeRecordsThenSaysItWasCut) {
         EXPECT_EQ(read, complete);
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The bounds a file's numbers are held to, each just inside and just beyond:
+// a frame within a day of play, a mouse read within any window's reach.
+struct LimitCase {
+    const char *name;
+    int frame;
+    int32_t dx;
+    const char *refusal;  // null: read as written
+};
+
+const LimitCase kLimitCases[] = {
+    {"LastFrame", kMaxReplayFrame, 0, nullptr},
+    {"FrameAfterADay", kMaxReplayFrame + 1, 0, "a frame beyond 9504000, more than a day of play"},
+    {"FarthestRight", 0, kMaxReplayMouseDistance, nullptr},
+    {"FarthestLeft", 0, -kMaxReplayMouseDistance, nullptr},
+    {"BeyondRight", 0, kMaxReplayMouseDistance + 1, "a mouse read 65536 pixels from the centre, beyond any window"},
+    {"BeyondLeft", 0, -kMaxReplayMouseDistance - 1, "a mouse read -65536 pixels from the centre, beyond any window"},
+    // Near 2^31: once an int overflow in the game's own arithmetic.
+    {"NearTwoToThe31", 0, INT32_MAX - 1000, "a mouse read 2147482647 pixels from the centre"},
+    {"LeastInt", 0, INT32_MIN, "a mouse read -2147483648 pixels from the centre"},
+};
+
+class ReplayLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ReplayLimitTest, ReadsWhatIsWithinAndRefusesWhatIsBeyond) {
+    const LimitCase &c = GetParam();
+    Bytes bytes(kHeaderSize + kMaxRecordSize);
+    size_t n = encodeReplayHeader(header(9), bytes.data());
+    ReplayRecord written{};
+    written.kind = ReplayRecordKind::Input;
+    written.frame = c.frame;
+    clearFrameInput(written.input);
+    written.input.runs[written.input.runCount++] = MouseReads{c.dx, 0, 1};
+    n += encodeReplayRecord(written, 0, bytes.data() + n);
+    bytes.resize(n);
+
+    ReplayReader reader;
+    reader.openMemory(bytes.data(), bytes.size());
+    ReplayHeader h;
+    ASSERT_TRUE(reader.readHeader(h));
+    ReplayRecord read;
+    if (!c.refusal) {
+        ASSERT_TRUE(reader.next(read)) << reader.error();
+        expectSameRecord(read, written, 0);
+    } else {
+        EXPECT_FALSE(reader.next(read));
+        EXPECT_EQ(reader.state(), ReplayReadState::Corrupt);
+        EXPECT_NE(std::string(reader.error()).find(c.refusal), std::string::npos) << reader.error();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, ReplayLimitTest, ::testing::ValuesIn(kLimitCases),
+                         [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

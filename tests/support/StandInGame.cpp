@@ -25,6 +25,8 @@ StandInGame::StandInGame(const GameSetup &setup)
         header.seed = setup.seed;
         header.guided = setup.guided;
         header.rounds = setup.guided ? setup.rounds : 0;
+        header.computerUnits = uint8_t(setup.computerUnits);
+        header.level = setup.level;
         if (recording.open(setup.recordPath, header)) session.recording = &recording;
     }
     session.worldNumber = setup.seed;
