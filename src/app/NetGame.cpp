@@ -184,6 +184,16 @@ int playNetGame(const Options &options, Display &display, Recording &recording) 
         header.seed = game.number;
         header.guided = game.guided;
         header.rounds = game.rounds;
+        header.window = options.window;
+        header.width = options.width;
+        header.height = options.height;
+        // Who played as this side saw it at the start: the computer's units
+        // (the host's and this side's own); a takeover later is not said.
+        for (int unit = 0; unit < kNetUnits; ++unit)
+            if (lockstep->seatOfUnit()[unit] == kSeatOfComputer ||
+                (lockstep->seatOfUnit()[unit] == lockstep->seat() && ((options.computerUnits >> unit) & 1u)))
+                header.computerUnits |= uint8_t(1u << unit);
+        header.level = options.computerLevel;
         recording.start(header);
     }
 
