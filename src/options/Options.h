@@ -14,6 +14,7 @@ struct Options {
     bool window = false;  // a window instead of full screen
     int width = 1280;     // pixels
     int height = 1024;    // pixels
+    bool sizeGiven = false;  // false: a window fits the screen it opens on, keeping this shape
 
     // World.
     bool seedGiven = false;  // false: the world comes from the time of day
