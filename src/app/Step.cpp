@@ -46,9 +46,11 @@ public:
     }
     void recentre() override {
         if (!session_.recentres) return;
-        if (session_.display)
-            SDL_WarpMouse(session_.display->pointerCentre.x, session_.display->pointerCentre.y);
-        else
+        if (session_.display) {
+            // A window that lost the keyboard leaves the pointer to the desktop.
+            if (session_.display->focused)
+                SDL_WarpMouse(session_.display->pointerCentre.x, session_.display->pointerCentre.y);
+        } else
             FrameSeams::recentre();
     }
     void rest() override { session_.pacing->restAfterFrame(); }

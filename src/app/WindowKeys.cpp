@@ -36,5 +36,15 @@ bool WindowKeys::take(const SDL_Event &event, FrameInput &input) {
         pause_.redraw();
         return true;
     }
+    // The pointer is the game's only while its window has the keyboard: read
+    // from afar, a focus change or a move over the window would turn the view.
+    if (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPINPUTFOCUS)) {
+        display_.focused = event.active.gain != 0;
+        pause_.focusChanged();
+        return true;
+    }
+    if (!display_.focused && (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                              event.type == SDL_MOUSEBUTTONUP))
+        return true;
     return false;
 }
