@@ -9,6 +9,7 @@
 
 #include "app/Display.h"
 #include "app/ExitStatus.h"
+#include "app/FastForward.h"
 #include "app/Loop.h"
 #include "app/NetGame.h"
 #include "app/Pacing.h"
@@ -75,6 +76,7 @@ int playGame(const Options &options, Display &display, uint64_t worldNumber, Rec
                                  options.classic ? nullptr : &display.pointerCentre);
     FrameRestPacing classicPace;
     StepClockPacing steadyPace;
+    FastForwardPacing fastForward(steadyPace);
     TurnCaption caption;
 
     Session session;
@@ -112,6 +114,10 @@ int playGame(const Options &options, Display &display, uint64_t worldNumber, Rec
         startGuidedPlay(guided, setup);
         session.guided = &guided;
         windowKeys.askBeforeLeaving(&guided);
+        if (session.computer) {
+            session.pacing = session.fastForward = &fastForward;
+            windowKeys.fastForwardWith(&fastForward);
+        }
     }
 
     runLoop(session);

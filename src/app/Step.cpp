@@ -1,6 +1,7 @@
 #include "app/Step.h"
 
 #include "app/Display.h"
+#include "app/FastForward.h"
 #include "app/Pacing.h"
 #include "app/Pause.h"
 #include "app/Session.h"
@@ -145,6 +146,7 @@ bool runStep(Session &session, bool drawn) {
 
     // Taken at the end of the step that asked for it, on every machine and in every replay alike.
     if (pause && !session.ended) setPaused(session, !session.paused);
+    if (session.fastForward) session.fastForward->allow(computersPlayOn(session));
     ++session.step;
     return !session.ended;
 }

@@ -5,6 +5,7 @@
 #include "input/KeyboardMouseSource.h"
 
 class PauseScreen;
+class FastForwardPacing;
 struct Display;
 struct GuidedPlay;
 
@@ -23,11 +24,14 @@ public:
     bool take(const SDL_Event &event, FrameInput &input) override;
     // The guided match whose Escape asks first; null: Escape leaves at once.
     void askBeforeLeaving(GuidedPlay *guided) { guided_ = guided; }
+    // Guided play with the computer: F toggles the fast-forward of its turns.
+    void fastForwardWith(FastForwardPacing *fastForward) { fastForward_ = fastForward; }
 
 private:
     GuidedPlay *guided_ = nullptr;
     Display &display_;
     PauseScreen &pause_;
+    FastForwardPacing *fastForward_ = nullptr;
 };
 
 // Alt+Enter, as opposed to Return for the shot.
