@@ -62,7 +62,7 @@ echo "ok: the pointer is the focused game's"
 xmessage -geometry +0+0 "another window" >/dev/null 2>&1 &
 OTHER_PID=$!
 other_window_mapped() {
-    OTHER=$(xdotool search --onlyvisible --pid "$OTHER_PID" 2>/dev/null | head -n 1)
+    OTHER=$(xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null | head -n 1)
     [ -n "$OTHER" ]
 }
 await "another window" other_window_mapped
