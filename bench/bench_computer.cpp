@@ -156,8 +156,12 @@ BENCHMARK(BM_Games)->Arg(int(Level::Easy))->Arg(int(Level::Normal))->Arg(int(Lev
 // who never moves the barrel and fires every turn with the same charge. Per
 // world: how many of the computer's shots the person outlives (all of them,
 // when the person is standing at the end), whether the person's own shot
-// put it out, and whether the person won.
+// put it out, and whether the person won. The game has no flight limit and
+// an unturned barrel may send a shell round the planet for ever: a game
+// with a flight longer than any landing one is stopped there, counted as
+// unfinished, its person's count as it stood.
 constexpr int kStillPersonChargeFrames = 60;  // about half the full charge
+constexpr int kMaxFlightFrames = 3000;        // the planner's own bound for a shot that orbits
 
 void BM_AgainstAStillPerson(benchmark::State &state) {
     const Level level = Level(state.range(0));
@@ -168,9 +172,9 @@ void BM_AgainstAStillPerson(benchmark::State &state) {
         for (int seed = 1; seed <= kSeeds; ++seed) {
             makeWorld(uint64_t(seed));
             ComputerPlayer player(0xE, level, uint64_t(seed));
-            int computerShots = 0, held = 0, frames = 0;
+            int computerShots = 0, held = 0, frames = 0, flightFrames = 0;
             bool inFlight = false, personShot = false, personOut = false;
-            for (; !world.quitRequested && frames < kMaxFrames; ++frames) {
+            for (; !world.quitRequested && frames < kMaxFrames && flightFrames < kMaxFlightFrames; ++frames) {
                 HeldKeys keys = player.nextFrame();
                 const Team &team = *world.team;
                 if (team.currentUnit == 0 && !team.shotInFlight && team.units[0].health != 0) {
@@ -191,9 +195,10 @@ void BM_AgainstAStillPerson(benchmark::State &state) {
                     personOutBySelf += personShot;
                 }
                 inFlight = world.team->shotInFlight;
+                flightFrames = inFlight ? flightFrames + 1 : 0;
             }
             unfinished += !world.quitRequested;
-            personWins += !personOut;
+            personWins += !personOut && world.quitRequested;
             survived.push_back(computerShots);
             endWorld();
         }
