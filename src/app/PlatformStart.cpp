@@ -47,7 +47,9 @@ void fitLetterboxedPicture(Display &display) {
 }  // namespace
 
 std::string sizeBeyondScreen(const Options &options) {
-    if (options.classic || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "";
+    // A window asked for with no size is fitted to the screen, not refused.
+    if (options.classic || (options.window && !options.sizeGiven)) return "";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "";
     // A driver that shows nothing has no screen to measure: the start says so itself.
     char driver[32] = "";
     if (!SDL_VideoDriverName(driver, sizeof driver) || std::strcmp(driver, "offscreen") == 0 ||

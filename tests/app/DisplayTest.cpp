@@ -148,6 +148,10 @@ TEST(WindowFit, AWindowWithNoSizeFitsTheDesktopInItsShape) {
 TEST_F(DisplayTest, AWindowWithNoSizeOpensFittedToTheDesktop) {
     Options options = asked(true, 1280, 1024);
     options.sizeGiven = false;
+    fake::config().desktopWidth = 1024;
+    fake::config().desktopHeight = 768;
+    EXPECT_EQ(sizeBeyondScreen(options), "") << "a window with no size is fitted, not refused";
+    fake::reset();
     ASSERT_TRUE(start(options, display));
     EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(1160, 928, kWindowFlags)});
     EXPECT_EQ(described("glViewport"), std::vector<std::string>{"glViewport(0, 0, 1160, 928)"});
