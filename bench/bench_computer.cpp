@@ -152,6 +152,73 @@ void BM_Games(benchmark::State &state) {
 BENCHMARK(BM_Games)->Arg(int(Level::Easy))->Arg(int(Level::Normal))->Arg(int(Level::Hard))->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+// A beginner's game: the computer at units 1 to 3, and at unit 0 a person
+// who never moves the barrel and fires every turn with the same charge. Per
+// world: how many of the computer's shots the person outlives (all of them,
+// when the person is standing at the end), whether the person's own shot
+// put it out, and whether the person won. The game has no flight limit and
+// an unturned barrel may send a shell round the planet for ever: a game
+// with a flight longer than any landing one is stopped there, counted as
+// unfinished, its person's count as it stood.
+constexpr int kStillPersonChargeFrames = 60;  // about half the full charge
+constexpr int kMaxFlightFrames = 3000;        // the planner's own bound for a shot that orbits
+
+void BM_AgainstAStillPerson(benchmark::State &state) {
+    const Level level = Level(state.range(0));
+    std::vector<double> survived;
+    int personWins = 0, personOutBySelf = 0, unfinished = 0;
+    const double loadStart = loadAverage();
+    for (auto _ : state) {
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            makeWorld(uint64_t(seed));
+            ComputerPlayer player(0xE, level, uint64_t(seed));
+            int computerShots = 0, held = 0, frames = 0, flightFrames = 0;
+            bool inFlight = false, personShot = false, personOut = false;
+            for (; !world.quitRequested && frames < kMaxFrames && flightFrames < kMaxFlightFrames; ++frames) {
+                HeldKeys keys = player.nextFrame();
+                const Team &team = *world.team;
+                if (team.currentUnit == 0 && !team.shotInFlight && team.units[0].health != 0) {
+                    keys = HeldKeys{};
+                    keys.fire = held < kStillPersonChargeFrames;
+                    held = keys.fire ? held + 1 : 0;
+                }
+                world.leftHeld = keys.left;
+                world.rightHeld = keys.right;
+                world.fireHeld = keys.fire;
+                runFrame();
+                if (world.team->shotInFlight && !inFlight) {
+                    personShot = world.team->currentUnit == 0;
+                    computerShots += !personShot && !personOut;
+                }
+                if (!personOut && world.team->units[0].health == 0) {
+                    personOut = true;
+                    personOutBySelf += personShot;
+                }
+                inFlight = world.team->shotInFlight;
+                flightFrames = inFlight ? flightFrames + 1 : 0;
+            }
+            unfinished += !world.quitRequested;
+            personWins += !personOut && world.quitRequested;
+            survived.push_back(computerShots);
+            endWorld();
+        }
+    }
+    state.counters["computer_shots_outlived_median"] = median(survived);
+    double sum = 0;
+    for (double s : survived) sum += s;
+    state.counters["computer_shots_outlived_mean"] = sum / kSeeds;
+    std::vector<double> sorted = survived;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["computer_shots_outlived_least"] = sorted.empty() ? 0 : sorted.front();
+    state.counters["person_wins"] = personWins;
+    state.counters["person_out_by_own_shot"] = personOutBySelf;
+    state.counters["unfinished_games"] = unfinished;
+    state.counters["load_start"] = loadStart;
+    state.counters["load_end"] = loadAverage();
+}
+BENCHMARK(BM_AgainstAStillPerson)->Arg(int(Level::Easy))->Arg(int(Level::Normal))->Arg(int(Level::Hard))
+    ->Iterations(1)->Unit(benchmark::kSecond);
+
 // Does hard find a kill wherever flying every shot there is finds one? Asked
 // at the first turn of every unit of every seed, with all four standing, and
 // at every turn of a game played at normal, whose misses leave craters.

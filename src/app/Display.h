@@ -17,6 +17,7 @@ struct Display {
     int fullWidth = 1280, fullHeight = 1024;        // the full screen's size
     int bitsPerPixel = 32;
     PointerCentre pointerCentre;                    // the surface's middle, where the pointer is put back
+    bool focused = true;                            // the window has the keyboard: only then is the pointer the game's
 
     // Everything the picture needs for the surface now: the letterboxed
     // viewport and the pointer's centre. The bars are black because every

@@ -10,6 +10,7 @@
 
 #include "app/Display.h"
 #include "app/ExitStatus.h"
+#include "app/FastForward.h"
 #include "app/Loop.h"
 #include "app/NetGame.h"
 #include "app/Pacing.h"
@@ -81,6 +82,7 @@ int playGame(const Options &options, Display &display, uint64_t worldNumber, Rec
                                  options.classic ? nullptr : &display.pointerCentre);
     FrameRestPacing classicPace;
     StepClockPacing steadyPace;
+    FastForwardPacing fastForward(steadyPace);
     TurnCaption caption;
 
     Session session;
@@ -118,6 +120,10 @@ int playGame(const Options &options, Display &display, uint64_t worldNumber, Rec
         startGuidedPlay(guided, setup);
         session.guided = &guided;
         windowKeys.askBeforeLeaving(&guided);
+        if (session.computer) {
+            session.pacing = session.fastForward = &fastForward;
+            windowKeys.fastForwardWith(&fastForward);
+        }
     }
 
     runLoop(session);

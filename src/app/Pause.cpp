@@ -62,10 +62,20 @@ void PauseScreen::pause() {
     if (pointer_) SDL_ShowCursor(SDL_ENABLE);
 }
 
+void PauseScreen::focusChanged() {
+    if (!pointer_ || paused_) return;
+    if (!display_.focused) {
+        SDL_ShowCursor(SDL_ENABLE);
+        return;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_WarpMouse(display_.pointerCentre.x, display_.pointerCentre.y);
+}
+
 void PauseScreen::resume() {
     paused_ = false;
     kept_ = KeptPicture();
-    if (pointer_) {
+    if (pointer_ && display_.focused) {
         SDL_ShowCursor(SDL_DISABLE);
         // Back at the centre, so the first event after reads no turn of the camera.
         SDL_WarpMouse(display_.pointerCentre.x, display_.pointerCentre.y);

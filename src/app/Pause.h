@@ -24,6 +24,10 @@ public:
     bool paused() const { return paused_; }
     // The kept picture again, after the window was exposed, resized or switched.
     void redraw();
+    // The window lost or gained the keyboard (Display::focused already says
+    // which): the pointer shown and left alone, or hidden and put back at the
+    // centre, unless a pause has it shown already.
+    void focusChanged();
 
 private:
     struct KeptPicture {

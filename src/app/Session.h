@@ -13,6 +13,7 @@ class ReplayCheck;
 class Pacing;
 class TurnCaption;
 class PauseScreen;
+class FastForwardPacing;
 struct Display;
 
 // One game as it is played: what the step and the loop need beyond the
@@ -28,6 +29,8 @@ struct Session {
     Recording *recording = nullptr;      // sees every input just before it is applied
     ReplayCheck *check = nullptr;        // a replay compared as it plays
     Pacing *pacing = nullptr;            // the loop's pace; each frame rests as it says
+    FastForwardPacing *fastForward = nullptr;  // guided play with the computer: the pace, told after each step
+                                               // whether the computers play on alone
     TurnCaption *caption = nullptr;      // says whose turn it is after each frame; null: the classic caption
     PauseScreen *pauseScreen = nullptr;  // the window's side of a pause; null: none (checked without a window)
     const Display *display = nullptr;    // the window of a start with options; null: the classic screen or none

@@ -1,6 +1,7 @@
 #include "app/Step.h"
 
 #include "app/Display.h"
+#include "app/FastForward.h"
 #include "app/Pacing.h"
 #include "app/Pause.h"
 #include "app/Session.h"
@@ -46,9 +47,11 @@ public:
     }
     void recentre() override {
         if (!session_.recentres) return;
-        if (session_.display)
-            SDL_WarpMouse(session_.display->pointerCentre.x, session_.display->pointerCentre.y);
-        else
+        if (session_.display) {
+            // A window that lost the keyboard leaves the pointer to the desktop.
+            if (session_.display->focused)
+                SDL_WarpMouse(session_.display->pointerCentre.x, session_.display->pointerCentre.y);
+        } else
             FrameSeams::recentre();
     }
     void rest() override { session_.pacing->restAfterFrame(); }
@@ -143,6 +146,7 @@ bool runStep(Session &session, bool drawn) {
 
     // Taken at the end of the step that asked for it, on every machine and in every replay alike.
     if (pause && !session.ended) setPaused(session, !session.paused);
+    if (session.fastForward) session.fastForward->allow(computersPlayOn(session));
     ++session.step;
     return !session.ended;
 }

@@ -1,6 +1,7 @@
 #include "app/WindowKeys.h"
 
 #include "app/Display.h"
+#include "app/FastForward.h"
 #include "app/Pause.h"
 #include "guided/GuidedPlay.h"
 
@@ -16,6 +17,11 @@ bool WindowKeys::take(const SDL_Event &event, FrameInput &input) {
     // Each press toggles: two in one drain cancel.
     if (isPauseKey(event)) {
         input.pause = !input.pause;
+        return true;
+    }
+    // Only a pace: the key is not the game's, and no recording holds it.
+    if (fastForward_ && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_f) {
+        fastForward_->toggle();
         return true;
     }
     // Used up whole: the Return of Alt+Enter never charges a shot.
@@ -36,5 +42,15 @@ bool WindowKeys::take(const SDL_Event &event, FrameInput &input) {
         pause_.redraw();
         return true;
     }
+    // The pointer is the game's only while its window has the keyboard: read
+    // from afar, a focus change or a move over the window would turn the view.
+    if (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPINPUTFOCUS)) {
+        display_.focused = event.active.gain != 0;
+        pause_.focusChanged();
+        return true;
+    }
+    if (!display_.focused && (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                              event.type == SDL_MOUSEBUTTONUP))
+        return true;
     return false;
 }

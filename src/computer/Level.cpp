@@ -12,10 +12,12 @@ struct LevelEntry {
 
 // An angle of the list is one frame of an arrow, 0.03 radians; a frame of
 // charge adds 0.001 to a charge of at most 0.11.
+// Easy misses about six turns in seven and normal one in two, each miss landing
+// within a few frames of the chosen shot but sparing every unit.
 constexpr LevelEntry kLevels[] = {
-    {Level::Easy, "easy", {4, 8, 2, false, 80, 8, 24}},
-    {Level::Normal, "normal", {3, 5, 3, false, 40, 4, 12}},
-    {Level::Hard, "hard", {3, 5, 4, true, 0, 0, 0}},
+    {Level::Easy, "easy", {4, 8, 2, false, 85, 12, 30, true}},
+    {Level::Normal, "normal", {3, 5, 3, false, 50, 6, 16, true}},
+    {Level::Hard, "hard", {3, 5, 4, true, 0, 0, 0, false}},
 };
 
 }  // namespace
@@ -43,5 +45,5 @@ SearchSettings settingsFor(Level level) {
 }
 
 SearchSettings exhaustiveSearch() {
-    return {1, 1, 0, false, 0, 0, 0};
+    return {1, 1, 0, false, 0, 0, 0, false};
 }

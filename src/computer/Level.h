@@ -28,6 +28,10 @@ struct SearchSettings {
     int missPercent;
     int aimError;
     int chargeError;
+    // A moved shot that would kill an enemy is drawn again too: the turns
+    // that miss then really miss, and missPercent sets how often the level
+    // hits (a beginner's first shots must be survivable).
+    bool missSparesEnemies;
 };
 
 SearchSettings settingsFor(Level level);

@@ -102,9 +102,11 @@ void ShotPlanner::endFlight(int result) {
 
 void ShotPlanner::consider(const Candidate &c, const ShotOutcome &outcome) {
     if (phase_ == Phase::Error) {
-        // A miss on purpose, but never one that kills the shooter or flies for ever.
+        // A miss on purpose, but never one that kills the shooter or flies for
+        // ever, nor, where the level says so, one that hits after all.
         const bool ends = outcome.result == kShellHitRock || outcome.result == kShellSank;
-        if (ends && !killsShooter(field_, outcome))
+        const bool misses = !settings_.missSparesEnemies || enemiesKilled(field_, outcome) == 0;
+        if (ends && misses && !killsShooter(field_, outcome))
             finish(c, outcome, true);
         else if (!queueErrorShot())
             finish(best_.shot, best_.outcome, false);

@@ -492,7 +492,11 @@ void startHud(Hud &hud, int width, int height, const Controller *controllers) {
     if (!person) hud.withComputer = false;
     hud.hintOpacity = 1;
     hud.keysUsed = false;
-    loadHudFont(hud.font, hudTextHeight(height), kHudFontFiles, kHudFontFileCount);
+    if (!loadHudFont(hud.font, hudTextHeight(height), kHudFontFiles, kHudFontFileCount) && !hud.fontMissingSaid) {
+        std::fprintf(stderr, "vorlakin: no font for the display at %s (package fonts-dejavu-core); playing on without text\n",
+                     kHudFontFiles[0]);
+        hud.fontMissingSaid = true;
+    }
 }
 
 void stopHud(Hud &hud) { freeHudFont(hud.font); }

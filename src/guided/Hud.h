@@ -27,6 +27,7 @@ struct Hud {
     bool keysUsed = false;
     std::string replayBanner;  // watching a replay: "Replay" and who played, a line each; empty in play
     HudFont font;
+    bool fontMissingSaid = false;                   // a missing font is told once, not at every start
 };
 
 // The text height for a viewport `height` pixels high.
@@ -34,7 +35,8 @@ int hudTextHeight(int height);
 
 // Sizes the display for the viewport and loads its font (needs the GL
 // context); `controllers` has one entry per unit, or is null for players
-// only. Without a font the display shows its bars and marks alone.
+// only. Without a font the display shows its bars and marks alone, and says
+// so once on the console.
 void startHud(Hud &hud, int width, int height, const Controller *controllers);
 void stopHud(Hud &hud);
 // Once per step, drawn or not: notices the keys in use and fades the hints.

@@ -62,6 +62,7 @@ std::string readSize(const std::string &value, Options &options) {
         width <= kMaxScreenSide && height <= kMaxScreenSide && long(width) * height <= kMaxScreenPixels) {
         options.width = width;
         options.height = height;
+        options.sizeGiven = true;
         return "";
     }
     return "must be WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) + ", at most " +

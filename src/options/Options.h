@@ -15,6 +15,7 @@ struct Options {
     int width = 1280;     // pixels
     int height = 1024;    // pixels
     bool screenGiven = false;  // --window, --fullscreen or --size on the command line (over a replay's own)
+    bool sizeGiven = false;  // false: a window fits the screen it opens on, keeping this shape
 
     // World.
     bool seedGiven = false;  // false: the world comes from the time of day

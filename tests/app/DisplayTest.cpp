@@ -121,6 +121,56 @@ TEST_F(DisplayTest, AltEnterSwitchesToTheDesktopsFullScreenAndBack) {
     EXPECT_TRUE(display.window);
 }
 
+TEST(WindowFit, AWindowWithNoSizeFitsTheDesktopInItsShape) {
+    struct Case {
+        int desktopWidth, desktopHeight, width, height;
+    };
+    const Case cases[] = {
+        {1920, 1200, 1280, 1024},  // room enough: the classic size
+        {1920, 1080, 1230, 984},   // a wide screen: the height decides
+        {1280, 1024, 1160, 928},   // the classic screen: room for a title bar and a panel
+        {1024, 768, 840, 672},
+        {1080, 1920, 1048, 838},   // standing on its side: the width decides
+        {80, 100, 1280, 1024},     // no room worth fitting to: as asked
+    };
+    for (const Case &c : cases) {
+        const WindowSize size = windowFittingDesktop(1280, 1024, c.desktopWidth, c.desktopHeight);
+        EXPECT_EQ(size.width, c.width) << c.desktopWidth << "x" << c.desktopHeight;
+        EXPECT_EQ(size.height, c.height) << c.desktopWidth << "x" << c.desktopHeight;
+        if (size.width != 1280) {
+            EXPECT_LE(size.width + kDesktopFrameWidth, c.desktopWidth);
+            EXPECT_LE(size.height + kDesktopFrameHeight, c.desktopHeight);
+        }
+    }
+}
+
+// Only a window asked for with no size is fitted; its full screen is the desktop's.
+TEST_F(DisplayTest, AWindowWithNoSizeOpensFittedToTheDesktop) {
+    Options options = asked(true, 1280, 1024);
+    options.sizeGiven = false;
+    fake::config().desktopWidth = 1024;
+    fake::config().desktopHeight = 768;
+    EXPECT_EQ(sizeBeyondScreen(options), "") << "a window with no size is fitted, not refused";
+    fake::reset();
+    ASSERT_TRUE(start(options, display));
+    EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(1160, 928, kWindowFlags)});
+    EXPECT_EQ(described("glViewport"), std::vector<std::string>{"glViewport(0, 0, 1160, 928)"});
+    EXPECT_EQ(display.windowWidth, 1160);
+    EXPECT_EQ(display.pointerCentre.y, 464);
+    fake::clearCalls();
+    display.toggleFullScreen();
+    EXPECT_EQ(described("SDL_SetVideoMode"), std::vector<std::string>{videoMode(1280, 1024, kFullScreenFlags)});
+
+    for (bool window : {true, false}) {  // asked sizes, and full screen, as they were
+        fake::reset();
+        Options sized = asked(window, 1280, 1024);
+        sized.sizeGiven = window;
+        ASSERT_TRUE(start(sized, display));
+        EXPECT_EQ(described("SDL_SetVideoMode"),
+                  std::vector<std::string>{videoMode(1280, 1024, window ? kWindowFlags : kFullScreenFlags)});
+    }
+}
+
 TEST_F(DisplayTest, StartedFullScreenTheWindowAndTheFullScreenHaveTheAskedSize) {
     ASSERT_TRUE(start(asked(false, 1024, 768), display));
     EXPECT_TRUE(fake::callsNamed("SDL_GetVideoInfo").empty());

@@ -23,6 +23,7 @@ protected:
         options.window = window;
         options.width = width;
         options.height = height;
+        options.sizeGiven = true;
         return options;
     }
 

@@ -187,6 +187,46 @@ TEST_F(PauseTest, NothingOfTheWorldMovesWhilePausedAndTheKeysAreTheRealOnesAfter
     }
 }
 
+SDL_Event focus(bool gained) {
+    SDL_Event e = ofType(SDL_ACTIVEEVENT);
+    e.active.gain = gained ? 1 : 0;
+    e.active.state = SDL_APPINPUTFOCUS;
+    return e;
+}
+
+// A window that lost the keyboard leaves the pointer to the desktop: shown,
+// never put back, its moves and buttons over the window turning nothing; a
+// pause that ends meanwhile keeps it so. Back in focus, the game takes it
+// again from the centre.
+TEST_F(PauseTest, ThePointerIsFreeWhileTheWindowHasNoFocus) {
+    for (bool pausedMeanwhile : {false, true}) {
+        start();
+        for (int i = 0; i < 5; ++i) game->step();
+        fake::pushEventWithPointer(focus(false), 790, 10, 0);
+        loggedStep();
+        EXPECT_EQ(callsFromTheDrain(), std::vector<std::string>{"SDL_ShowCursor(1)"});
+        const uint64_t view = hashView();
+        for (int i = 0; i < 20; ++i) {
+            fake::pushEventWithPointer(ofType(SDL_MOUSEMOTION), 790 - i, 10, SDL_BUTTON_RMASK);
+            if (pausedMeanwhile && (i == 5 || i == 10)) press(SDLK_p);
+            loggedStep();
+            EXPECT_TRUE(fake::callsNamed("SDL_WarpMouse").empty()) << "step " << i;
+            for (const std::string &call : fake::describeAll(fake::callsNamed("SDL_ShowCursor")))
+                EXPECT_EQ(call, "SDL_ShowCursor(1)") << "step " << i;
+        }
+        EXPECT_EQ(hashView(), view) << "the pointer's moves out of focus turned the view";
+        EXPECT_FALSE(game->session.paused);
+
+        fake::pushEventWithPointer(focus(true), 790, 10, 0);
+        loggedStep();
+        EXPECT_EQ(callsFromTheDrain(), (std::vector<std::string>{"SDL_ShowCursor(0)", "SDL_WarpMouse(400, 300)"}));
+        EXPECT_EQ(hashView(), view);
+        loggedStep();
+        EXPECT_EQ(fake::describeAll(fake::callsNamed("SDL_WarpMouse")),
+                  std::vector<std::string>{"SDL_WarpMouse(400, 300)"});
+    }
+}
+
 TEST_F(PauseTest, EscapeOrClosingTheWindowWhilePausedEndsTheGame) {
     for (const SDL_Event &quit : {keyDown(SDLK_ESCAPE), ofType(SDL_QUIT)}) {
         for (bool guided : {false, true}) {

@@ -151,8 +151,8 @@ TEST_P(SameGameTest, SameSeedAndLevelPlayTheSameGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SameGameTest,
-                         ::testing::Values(SameGameCase{Level::Easy, 7743, 0xcf81b041fec287c4ull},
-                                           SameGameCase{Level::Normal, 2010, 0xb7deeec0cb9b469eull},
+                         ::testing::Values(SameGameCase{Level::Easy, 8456, 0x5d665f44d7d366cfull},
+                                           SameGameCase{Level::Normal, 4743, 0x150c7ea8f9de9cdeull},
                                            SameGameCase{Level::Hard, 2060, 0x49a740a5c224c7c4ull}));
 
 // The computer holds nothing while a unit it does not play has the turn; once

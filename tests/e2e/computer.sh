@@ -22,7 +22,7 @@ game_ended_before_frame() {
 }
 
 started=$SECONDS
-start_game_with --computer all --seed "$DEMO_SEED" --window --no-sound
+start_game_with --computer all --seed "$DEMO_SEED" --window --size 1280x1024 --no-sound
 wait_for_game_window
 await "the game's end, within $DEMO_FRAMES frames" game_ended_before_frame $DEMO_FRAMES
 wait_for_exit_status 0
@@ -33,7 +33,7 @@ echo "ok: the computer played world $DEMO_SEED to its end in $(frames_shown) fra
 # 48 frames (ComputerSourceTest plays the same).
 PERSON_SEED=37
 started=$SECONDS
-start_game_with --computer 2,3,4 --seed "$PERSON_SEED" --window --no-sound --record "$WORK/game.vkr"
+start_game_with --computer 2,3,4 --seed "$PERSON_SEED" --window --size 1280x1024 --no-sound --record "$WORK/game.vkr"
 wait_for_game_window
 await "unit 1's turn" caption_reads "Vorlakin - world $PERSON_SEED - unit 1 (player)"
 hold_key Left 20

@@ -86,10 +86,16 @@ TEST_F(HudTest, FontMadeOnceIntoOneTextureAndFreed) {
     EXPECT_EQ(fake::callsNamed("glTexImage2D").size(), 1u);
     fake::config().fontFiles.clear();
     fake::clearCalls();
+    ::testing::internal::CaptureStderr();
     startGuidedPlay(guided, GuidedSetup());  // again, now with no font at all
+    startGuidedPlay(guided, GuidedSetup());  // and once more: the console hears of it once
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, std::string("vorlakin: no font for the display at ") + kHudFontFiles[0] +
+                        " (package fonts-dejavu-core); playing on without text\n");
     EXPECT_FALSE(guided.hud.font.ready);
     EXPECT_EQ(fake::callsNamed("glDeleteTextures").size(), 1u);
     EXPECT_EQ(fake::callsNamed("glTexImage2D").size(), 0u);
+    EXPECT_EQ(fake::callsNamed("TTF_OpenFont").size(), 2u * kHudFontFileCount);  // every place tried, each start
     EXPECT_EQ(fake::callsNamed("TTF_Init").size(), fake::callsNamed("TTF_Quit").size());
     stopGuidedPlay(guided);
 }

@@ -37,7 +37,7 @@ field() {
 # as the compat layer every test runs on, never as classic SDL's package.
 depends=$(field Depends)
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libsdl-mixer1.2 libglu1-mesa libsdl1.2-compat-shim; do
+for lib in libc6 libstdc++6 libsdl-mixer1.2 libglu1-mesa libsdl1.2-compat-shim fonts-dejavu-core; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 ! grep -q libsdl1.2debian <<<"$depends" || fail "Depends names classic SDL's package: $depends"
@@ -49,7 +49,8 @@ for f in games/vorlakin $INSTALLED_FILES; do
 done
 menu_exec=$(dpkg-deb --fsys-tarfile "$DEB" | tar -xOf - ./usr/share/applications/org.vorlakin.vorlakin.desktop |
             grep '^Exec=')
-[ "$menu_exec" = "Exec=/usr/games/vorlakin" ] || fail "the menu entry does not start /usr/games/vorlakin: $menu_exec"
+[ "$menu_exec" = "Exec=/usr/games/vorlakin --guided --window" ] ||
+    fail "the menu entry does not start guided play in a window: $menu_exec"
 echo "ok: control and contents"
 
 # lintian refuses to run as root unless told; CI runs as root. Its hardening
@@ -71,6 +72,8 @@ apt-get -s -o Dir::State::status="$ROOT/empty status" install --no-install-recom
 grep -q '^Inst libsdl1.2-compat-shim ' "$ROOT/apt.txt" ||
     fail "apt does not pick sdl12-compat's shim: $(grep -i sdl "$ROOT/apt.txt")"
 ! grep -q '^Inst libsdl1.2debian ' "$ROOT/apt.txt" || fail "apt picks classic SDL: $(grep -i sdl "$ROOT/apt.txt")"
+grep -q '^Inst fonts-dejavu-core ' "$ROOT/apt.txt" ||
+    fail "apt does not install the display's font: $(grep -i font "$ROOT/apt.txt")"
 echo "ok: on a bare system apt installs $(grep '^Inst libsdl' "$ROOT/apt.txt" | cut -d' ' -f2 | tr '\n' ' ')"
 
 # Installed for real only as root, and never over a vorlakin the machine

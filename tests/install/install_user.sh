@@ -1,8 +1,10 @@
 # `cmake --install --prefix ~/.local` done by a player, not by root: the
 # launcher lands in ~/.local/bin, which the PATH of that player's Debian
 # login holds, and the menu entry, opened by the desktop's own launcher
-# (gio, as GNOME's menus do), starts the game even with a PATH without it.
+# (gio, as GNOME's menus do), starts the game even with a PATH without it,
+# in guided play: its caption carries the world's number, as with any option.
 . "$(dirname "$0")/../lib/game.sh"
+. "$(dirname "$0")/../lib/options.sh"
 . "$(dirname "$0")/lib_install.sh"
 BUILD=$(readlink -f "$1")
 
@@ -118,11 +120,19 @@ GAME_WATCHED=1
 FRAMES_SEEN=
 FRAMES_SEEN_AT=$SECONDS
 [ "$(stat -c %U "/proc/$GAME_PID")" = "$PLAYER" ] || fail "the game runs as $(stat -c %U "/proc/$GAME_PID"), not $PLAYER"
-wait_for_window
+wait_for_game_window
+caption_is_guided() {
+    LAST_SEEN=$(xdotool getwindowname "$WINDOW" 2>/dev/null)
+    [[ "$LAST_SEEN" =~ ^Vorlakin\ -\ world\ [0-9]+ ]]
+}
+await "the menu's game started with options" caption_is_guided
 cwd=$(readlink "/proc/$GAME_PID/cwd")
 [ "$cwd" = "$(readlink -f "$PREFIX/share/games/vorlakin")" ] || fail "the game runs in '$cwd', not in its data folder"
 wait_for_frames
+# Escape leaves guided play; a second one answers a match that asks first.
 xdotool key Escape
+sleep 0.3
+xdotool key Escape 2>/dev/null || true
 # gio started the game, so it is not this script's child: its status is not
 # ours to read, and once ended it may stay a zombie until its new parent reaps it.
 menu_game_ended() {

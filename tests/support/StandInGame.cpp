@@ -51,6 +51,10 @@ StandInGame::StandInGame(const GameSetup &setup)
         startGuidedPlay(guided, guidedSetup);
         session.guided = &guided;
         windowKeys.askBeforeLeaving(&guided);
+        if (session.computer) {
+            session.pacing = session.fastForward = &fastForward;
+            if (setup.options) windowKeys.fastForwardWith(&fastForward);
+        }
     }
 }
 

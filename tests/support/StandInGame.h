@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/Display.h"
+#include "app/FastForward.h"
 #include "app/Pacing.h"
 #include "app/Pause.h"
 #include "app/Session.h"
@@ -69,6 +70,7 @@ public:
     KeyboardMouseSource keyboard;
     FrameRestPacing classicPace;
     StepClockPacing steadyPace;  // guided play's: no rest in the frame
+    FastForwardPacing fastForward{steadyPace};  // guided play's with the computer
     GuidedPlay guided;
     Recording recording;
     std::unique_ptr<ComputerPlayer> computer;
