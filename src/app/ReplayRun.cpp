@@ -114,6 +114,7 @@ void useRecordedScreen(const ReplayHeader &header, Options &options) {
     options.window = header.window;
     options.width = header.width;
     options.height = header.height;
+    options.sizeGiven = true;  // the recorded size, not one fitted to this screen
 }
 
 int watchReplay(OpenedReplay &replay, int speed, const Display &display) {
