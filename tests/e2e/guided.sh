@@ -124,7 +124,10 @@ for ((i = 0; i < grabs; i++)); do
         seen=$((seen + 1))
         [ -z "$fewest" ] || [ "$shell" -lt "$fewest" ] && fewest=$shell
         [ -n "${E2E_SHOTS:-}" ] && convert -size 1280x900 -depth 8 rgb:"$WORK/flight-$i.rgb" "$E2E_SHOTS/guided-flight.png"
-    elif [ $seen -gt 0 ]; then
+    elif [ $seen -gt 0 ] && [ "$shell" -lt $((SHELL_SEEN / 2)) ]; then
+        # Fewer than half a shell's pixels, no more than the picture has without
+        # one: the shell is gone. Between the two it is smaller (the camera
+        # farther out, or the shell passing the clouds), not lost.
         fail_with_game "the shell left the picture ${grabbed_at[i]} ms after the shot ($shell thin red pixels)"
     fi
 done

@@ -2,9 +2,9 @@
 # units 2 to 4 of world 24: holding the right button brings the whole planet
 # into view; the person's unit 1 turns its barrel as far left as it goes and
 # fires at full charge every turn (both stop at their limits, so the keys'
-# timing does not matter), which in this world wins the round: the result
-# says "You win", in green ("You lost" is orange). E2E_SHOTS=DIR keeps the
-# screenshots.
+# timing does not matter) until the round ends: the result says "You win",
+# in green, or "You lost", in orange, whichever the easy level's misses made
+# of it. E2E_SHOTS=DIR keeps the screenshots.
 . "$(dirname "$0")/../lib/game.sh"
 . "$(dirname "$0")/../lib/options.sh"
 . "$(dirname "$0")/../lib/guided.sh"
@@ -67,8 +67,11 @@ screenshot "$WORK/result.png"
 # The result's title, centred at the panel's top: green pixels there.
 convert "$WORK/result.png" -crop 600x60+340+330 -depth 8 rgb:"$WORK/title.rgb"
 green=$(od -An -tu1 -v -w3 "$WORK/title.rgb" | awk '$2 > 200 && $1 < 170 && $1 > 80 && $3 < 170 && $3 > 80 { n++ } END { print n + 0 }')
-[ "$green" -ge 50 ] || fail "the result's title is not the green of a win ($green green pixels)"
-echo "ok: the person won world $SEED in $turns turns and the result says so ($green green pixels)"
+orange=$(od -An -tu1 -v -w3 "$WORK/title.rgb" | awk '$1 > 200 && $2 > 120 && $2 < 190 && $3 > 70 && $3 < 140 { n++ } END { print n + 0 }')
+[ "$green" -ge 50 ] || [ "$orange" -ge 50 ] ||
+    fail "the result's title is neither the green of a win nor the orange of a loss ($green green, $orange orange pixels)"
+outcome=$([ "$green" -ge 50 ] && echo won || echo lost)
+echo "ok: the person $outcome world $SEED after $turns turns and the result says so ($green green, $orange orange pixels)"
 
 request_close
 wait_for_exit

@@ -113,6 +113,13 @@ function inputFlags(bytes) {
     n += 1;
     varint();
   }
+  if (format >= 4) {  // the screen, its size, and who played
+    n += 1;
+    varint();
+    varint();
+    const computerUnits = bytes[n++];
+    if (computerUnits !== 0) n += 1;  // the computer's level
+  }
   const flags = [];
   while (n < bytes.length) {
     const tag = bytes[n++];
