@@ -90,6 +90,7 @@ protected:
         unlink(other.c_str());
         rmdir(other.c_str());
         fake::reset();
+        freeWorld();  // each game generates a world of its own
         world = World();
     }
 };
