@@ -68,15 +68,8 @@ int awaitAnswer(ENetHost *client, enet_uint32 waitMs) {
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    if (argc != 5 || !startTransport()) return usage();
-    const std::string mode = argv[1];
-    ENetHost *client = enet_host_create(nullptr, 1, 1, 0, 0);
-    ENetPeer *peer = client ? connectTo(client, std::atoi(argv[2])) : nullptr;
-    if (!peer) {
-        std::printf("no connection\n");
-        return 3;
-    }
+// What the probe does once connected; its status as main's.
+int probe(const std::string &mode, ENetHost *client, ENetPeer *peer, char **argv) {
     if (mode == "hello") {
         Message hello;
         hello.type = MessageType::Hello;
@@ -100,4 +93,13 @@ int main(int argc, char **argv) {
         return awaitAnswer(client, 10000);
     }
     return usage();
+}
+
+int main(int argc, char **argv) {
+    if (argc != 5 || !startTransport()) return usage();
+    ENetHost *client = enet_host_create(nullptr, 1, 1, 0, 0);
+    ENetPeer *peer = client ? connectTo(client, std::atoi(argv[2])) : nullptr;
+    const int status = peer ? probe(argv[1], client, peer, argv) : (std::printf("no connection\n"), 3);
+    if (client) enet_host_destroy(client);
+    return status;
 }
