@@ -13,8 +13,6 @@ constexpr enet_uint32 kWelcomeTimeoutMs = 10000;
 // Hashes kept for comparison, each side's: older ones are dropped.
 constexpr size_t kHashesKept = 64;
 
-void say(const std::string &line) { std::fprintf(stderr, "vorlakin: %s\n", line.c_str()); }
-
 }  // namespace
 
 GuestLockstep::~GuestLockstep() {

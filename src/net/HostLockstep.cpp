@@ -12,8 +12,6 @@ namespace {
 constexpr enet_uint32 kGreetingMs = 5000;
 constexpr int kChannels = 1;
 
-void say(const std::string &line) { std::fprintf(stderr, "vorlakin: %s\n", line.c_str()); }
-
 }  // namespace
 
 HostLockstep::~HostLockstep() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "combat/Team.h"
+#include "net/Transport.h"
 #include "replay/WorldHash.h"
 
 uint8_t leadingSeat(const Team &team, const uint8_t seatOfUnit[kNetUnits]) {
@@ -37,7 +38,7 @@ void Lockstep::end(int status, const std::string &line) {
     if (over_) return;
     over_ = true;
     overStatus_ = status;
-    std::fprintf(stderr, "vorlakin: %s\n", line.c_str());
+    say(line);
 }
 
 void Lockstep::takeOver(uint8_t seat) {

@@ -26,6 +26,8 @@ void boundHost(ENetHost *host) {
     host->maximumWaitingData = 64 * kMaxPacketBytes;
 }
 
+void say(const std::string &line) { std::fprintf(stderr, "vorlakin: %s\n", line.c_str()); }
+
 std::string describePeer(const ENetPeer *peer) {
     char ip[64] = "?";
     enet_address_get_host_ip(&peer->address, ip, sizeof ip);

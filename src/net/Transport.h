@@ -28,6 +28,8 @@ void sendMessage(ENetPeer *peer, const Message &message);
 // Caps a host's packet sizes and waiting data, so that no peer makes it
 // allocate beyond a small bound.
 void boundHost(ENetHost *host);
+// One line on the console, as every network message is said: "vorlakin: ...".
+void say(const std::string &line);
 // "127.0.0.1:5000", for messages.
 std::string describePeer(const ENetPeer *peer);
 // Resolves an endpoint's host name or address; false with a line if unknown.
